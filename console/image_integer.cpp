@@ -1,0 +1,75 @@
+#include "image_integer.hpp"
+
+#include <cstring>
+
+namespace console {
+
+namespace {
+
+constexpr char Hex_Digits[] = "0123456789ABCDEF";
+
+std::uint32_t Magnitude(std::int32_t V) noexcept {
+  return V < 0 ? 0u - static_cast<std::uint32_t>(V) : static_cast<std::uint32_t>(V);
+}
+
+// Digits of U in Base, most significant first, without leading zeros.
+std::size_t Set_Digits(std::uint32_t U, std::uint32_t Base, char* S) noexcept {
+  char Reverse[32];
+  std::size_t N = 0;
+  do {
+    Reverse[N++] = Hex_Digits[U % Base];
+    U /= Base;
+  } while (U != 0);
+  for (std::size_t K = 0; K < N; ++K) S[K] = Reverse[N - 1 - K];
+  return N;
+}
+
+// Moves the Length characters at S to the right end of a Width field.
+std::size_t Pad_Left(char* S, std::size_t Length, Field Width) noexcept {
+  const auto W = static_cast<std::size_t>(Width);
+  if (Length >= W) return Length;
+  std::memmove(S + (W - Length), S, Length);
+  std::memset(S, ' ', W - Length);
+  return W;
+}
+
+}  // namespace
+
+std::size_t Set_Image_Integer(std::int32_t V, char* S) noexcept {
+  std::size_t P = 0;
+  if (V < 0) S[P++] = '-';
+  return P + Set_Digits(Magnitude(V), 10, S + P);
+}
+
+std::size_t Set_Image_Width_Integer(std::int32_t V, Field Width, char* S) noexcept {
+  return Pad_Left(S, Set_Image_Integer(V, S), Width);
+}
+
+std::size_t Set_Image_Based_Integer(std::int32_t V, Field Width, Number_Base Base, char* S) noexcept {
+  std::size_t P = 0;
+  if (V < 0) S[P++] = '-';
+  P += Set_Digits(static_cast<std::uint32_t>(Base), 10, S + P);
+  S[P++] = '#';
+  P += Set_Digits(Magnitude(V), static_cast<std::uint32_t>(Base), S + P);
+  S[P++] = '#';
+  return Pad_Left(S, P, Width);
+}
+
+Integer_Image Image_Integer(std::int32_t V) noexcept {
+  Integer_Image Image{};
+  char Reverse[10];
+  std::size_t N = 0;
+  // Digits come from the value made non-positive, so the most negative
+  // value needs no special case; % truncates toward zero.
+  std::int32_t T = V < 0 ? V : -V;
+  do {
+    Reverse[N++] = static_cast<char>('0' - T % 10);
+    T /= 10;
+  } while (T != 0);
+  Image.Data[0] = V < 0 ? '-' : ' ';
+  for (std::size_t K = 0; K < N; ++K) Image.Data[1 + K] = Reverse[N - 1 - K];
+  Image.Length = N + 1;
+  return Image;
+}
+
+}  // namespace console

@@ -1,0 +1,298 @@
+#include "image_real.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "errors.hpp"
+#include "extended.hpp"
+
+namespace console {
+
+namespace {
+
+// Digits of the largest case: 39 integer digits of a single-precision value
+// and 255 fraction digits fit easily; the buffer keeps the layout's bound.
+constexpr std::size_t Digs_Size = 2 * 255 + 16;
+
+constexpr int Scale_Limit = 5000;
+
+class Real_Image {
+ public:
+  Real_Image(char* Out, Field Fore, Field Aft, Field Exp) noexcept
+      : S_(Out), Fore_(Fore), Aft_(Aft), Exp_(Exp), NFrac_(Aft == 0 ? 1 : Aft) {}
+
+  std::size_t Image(long double V) {
+    if (std::isinf(V) || std::isnan(V)) {
+      Set_Special(V);
+    } else if (V == 0.0L) {
+      Set_Zero(std::signbit(V));
+    } else {
+      Sign_ = V < 0.0L ? '-' : '+';
+      X_ = V < 0.0L ? -V : V;
+      if (Exp_ == 0) {
+        Set_Fixed();
+      } else {
+        Set_Exponent_Form();
+      }
+    }
+    return P_;
+  }
+
+ private:
+  void Add(char C) noexcept { S_[P_++] = C; }
+
+  void Add_Repeat(char C, int N) noexcept {
+    if (N <= 0) return;
+    std::memset(S_ + P_, C, static_cast<std::size_t>(N));
+    P_ += static_cast<std::size_t>(N);
+  }
+
+  void Add_Text(const char* Text, std::size_t N) noexcept {
+    std::memcpy(S_ + P_, Text, N);
+    P_ += N;
+  }
+
+  // N positions before the digits: a minus sign takes the last of them and
+  // is written even when N is 0 or less; a plus sign never is.
+  void Set_Blanks_And_Sign(int N) noexcept {
+    if (Sign_ == '-') {
+      Add_Repeat(' ', N - 1);
+      Add('-');
+    } else {
+      Add_Repeat(' ', N);
+    }
+  }
+
+  void Set_Special_Fill(int N) noexcept {
+    int F = Fore_ + 1 + Aft_ - N;
+    if (Exp_ != 0) F += Exp_ + 1;
+    Add_Repeat('*', F);
+  }
+
+  void Set_Special(long double V) noexcept {
+    if (V > std::numeric_limits<long double>::max()) {
+      Add_Text("+Inf", 4);
+      Set_Special_Fill(4);
+    } else if (V < -std::numeric_limits<long double>::max()) {
+      Add_Text("-Inf", 4);
+      Set_Special_Fill(4);
+    } else {
+      Add_Text("NaN", 3);
+      Set_Special_Fill(3);
+    }
+  }
+
+  void Set_Zero(bool Negative) noexcept {
+    Sign_ = Negative ? '-' : '+';
+    Set_Blanks_And_Sign(Fore_ - 1);
+    Add('0');
+    Add('.');
+    Add_Repeat('0', NFrac_);
+    if (Exp_ != 0) {
+      Add('E');
+      Add('+');
+      Add_Repeat('0', Exp_ - 1 > 1 ? Exp_ - 1 : 1);
+    }
+  }
+
+  // X truncated toward zero (always below 10^18 + 1 here) as decimal digits.
+  void Convert_Integer() noexcept {
+    auto U = static_cast<std::uint64_t>(X_);
+    char Reverse[20];
+    int N = 0;
+    do {
+      Reverse[N++] = static_cast<char>('0' + U % 10);
+      U /= 10;
+    } while (U != 0);
+    for (int K = 0; K < N; ++K) Digs_[K] = Reverse[N - 1 - K];
+    Ndigs_ = N;
+  }
+
+  void Append_Zeros(int N) noexcept {
+    std::memset(Digs_ + Ndigs_, '0', static_cast<std::size_t>(N));
+    Ndigs_ += N;
+  }
+
+  // Brings X into 10^(S-1) <= X < 10^S, counting in Scale the powers of ten
+  // divided out, then rounds half up to a whole number.
+  void Adjust_Scale(int S) {
+    const long double Low = Powten[S - 1];
+    const long double High = Powten[S];
+    if (X_ < Low) {
+      Scale_Up(Low, High);
+    } else if (X_ >= High) {
+      Scale_Down(Low, High);
+    }
+    X_ += 0.5L;
+    if (X_ >= High) {
+      X_ /= 10.0L;
+      ++Scale_;
+    }
+  }
+
+  void Scale_Up(long double Low, long double High) {
+    for (;;) {
+      const long double XP = X_ * Powten[Max_Power];
+      if (XP >= Low) break;
+      if (Scale_ < -Scale_Limit) Raise(Error_Kind::CONSTRAINT_ERROR, "Adjust_Scale: scale too small");
+      X_ = XP;
+      Scale_ -= Max_Power;
+    }
+    int Lo = 1, Hi = Max_Power, Mid;
+    long double XP;
+    for (;;) {
+      Mid = (Lo + Hi) / 2;
+      XP = X_ * Powten[Mid];
+      if (XP < Low) {
+        if (Lo >= Hi) {
+          ++Mid;
+          XP *= 10.0L;
+          break;
+        }
+        Lo = Mid + 1;
+      } else if (XP >= High) {
+        if (Lo >= Hi) {
+          --Mid;
+          XP /= 10.0L;
+          break;
+        }
+        Hi = Mid - 1;
+      } else {
+        break;
+      }
+    }
+    X_ = XP;
+    Scale_ -= Mid;
+  }
+
+  void Scale_Down(long double Low, long double High) {
+    for (;;) {
+      const long double XP = X_ / Powten[Max_Power];
+      if (XP < High) break;
+      if (Scale_ > Scale_Limit) Raise(Error_Kind::CONSTRAINT_ERROR, "Adjust_Scale: scale too large");
+      X_ = XP;
+      Scale_ += Max_Power;
+    }
+    int Lo = 1, Hi = Max_Power, Mid;
+    long double XP;
+    for (;;) {
+      Mid = (Lo + Hi) / 2;
+      XP = X_ / Powten[Mid];
+      if (XP < Low) {
+        if (Lo >= Hi) {
+          XP *= 10.0L;
+          --Mid;
+          break;
+        }
+        Hi = Mid - 1;
+      } else if (XP >= High) {
+        if (Lo >= Hi) {
+          XP /= 10.0L;
+          ++Mid;
+          break;
+        }
+        Lo = Mid + 1;
+      } else {
+        break;
+      }
+    }
+    X_ = XP;
+    Scale_ += Mid;
+  }
+
+  // Exp = 0: the digits of X * 10^NFrac rounded half up, then laid out
+  // with NFrac digits after the point.
+  void Set_Fixed() {
+    int NF = NFrac_;
+    for (;;) {
+      if (X_ >= Powten[18]) {
+        Adjust_Scale(18);
+        Convert_Integer();
+        if (Scale_ + NF > 0) Append_Zeros(Scale_ + NF);
+        break;
+      }
+      if (NF == 0) {
+        X_ += 0.5L;
+        Convert_Integer();
+        break;
+      }
+      if (NF > 21) {
+        X_ *= Powten[Max_Power];
+        NF -= Max_Power;
+      } else {
+        X_ *= Powten[NF];
+        NF = 0;
+      }
+    }
+    if (Ndigs_ <= NFrac_) {
+      Set_Blanks_And_Sign(Fore_ - 1);
+      Add('0');
+      Add('.');
+      Add_Repeat('0', NFrac_ - Ndigs_);
+      Add_Text(Digs_, static_cast<std::size_t>(Ndigs_));
+    } else {
+      const int Int_Digits = Ndigs_ - NFrac_;
+      Set_Blanks_And_Sign(Fore_ - Int_Digits);
+      Add_Text(Digs_, static_cast<std::size_t>(Int_Digits));
+      Add('.');
+      Add_Text(Digs_ + Int_Digits, static_cast<std::size_t>(NFrac_));
+    }
+  }
+
+  // Exp /= 0: one digit, the point, NFrac digits, then the exponent.
+  void Set_Exponent_Form() {
+    if (NFrac_ < 18) {
+      Adjust_Scale(NFrac_ + 1);
+      Convert_Integer();
+    } else {
+      Adjust_Scale(18);
+      Convert_Integer();
+      Append_Zeros(NFrac_ - 17);
+      Scale_ -= NFrac_ - 17;
+    }
+    Set_Blanks_And_Sign(Fore_ - 1);
+    Add(Digs_[0]);
+    Add('.');
+    Add_Text(Digs_ + 1, static_cast<std::size_t>(Ndigs_ - 1));
+
+    const int Expon = Scale_ + NFrac_;
+    Add('E');
+    Add(Expon >= 0 ? '+' : '-');
+    char Exp_Digits[12];
+    const int N = static_cast<int>(
+        Set_Decimal(static_cast<std::uint32_t>(Expon >= 0 ? Expon : -Expon), Exp_Digits));
+    Add_Repeat('0', Exp_ - 1 - N);
+    Add_Text(Exp_Digits, static_cast<std::size_t>(N));
+  }
+
+  static std::size_t Set_Decimal(std::uint32_t U, char* Out) noexcept {
+    char Reverse[10];
+    std::size_t N = 0;
+    do {
+      Reverse[N++] = static_cast<char>('0' + U % 10);
+      U /= 10;
+    } while (U != 0);
+    for (std::size_t K = 0; K < N; ++K) Out[K] = Reverse[N - 1 - K];
+    return N;
+  }
+
+  char* S_;
+  std::size_t P_ = 0;
+  const int Fore_, Aft_, Exp_, NFrac_;
+  char Sign_ = '+';
+  long double X_ = 0.0L;
+  int Scale_ = 0;
+  char Digs_[Digs_Size];
+  int Ndigs_ = 0;
+};
+
+}  // namespace
+
+std::size_t Set_Image_Real(float V, char* S, Field Fore, Field Aft, Field Exp) {
+  Set_Extended_Mode();
+  return Real_Image(S, Fore, Aft, Exp).Image(static_cast<long double>(V));
+}
+
+}  // namespace console

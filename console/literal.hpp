@@ -1,0 +1,34 @@
+// The literal buffer that a read loads and then scans, and the character
+// classes of number literals.
+#pragma once
+
+namespace console {
+
+// Positions 1 .. 255 hold the loaded characters; Stop is the loaded length.
+struct Literal {
+  static constexpr int Max_Length = 255;
+
+  char Buf[Max_Length + 1];
+  int Ptr = 0;
+  int Stop = 0;
+};
+
+inline bool Is_Blank(int C) noexcept { return C == ' ' || C == '\t'; }
+
+inline bool Is_Digit(int C) noexcept { return C >= '0' && C <= '9'; }
+
+inline bool Is_Extended_Digit(int C) noexcept {
+  return Is_Digit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
+}
+
+inline int Extended_Digit_Value(int C) noexcept {
+  if (C <= '9') return C - '0';
+  if (C <= 'F') return C - 'A' + 10;
+  return C - 'a' + 10;
+}
+
+inline bool Is_Base_Mark(int C) noexcept { return C == '#' || C == ':'; }
+
+inline bool Is_Exponent_Mark(int C) noexcept { return C == 'E' || C == 'e'; }
+
+}  // namespace console

@@ -1,0 +1,95 @@
+#include "put_text.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+#include "errors.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr std::size_t Line_Chunk = 512;
+
+// Col grows by the width written, stopping at the top of Count.
+void Advance_Col(Text_File& File, std::size_t Length) noexcept {
+  Count_Up(File.Col, Length >= static_cast<std::size_t>(Count_Last) ? Count_Last
+                                                                     : static_cast<Count>(Length));
+}
+
+void Check_On_One_Line(Text_File& File, std::size_t Length) {
+  if (File.Line_Length == 0) return;
+  const auto Line_Length = static_cast<std::size_t>(File.Line_Length);
+  if (Length > Line_Length) Raise(Error_Kind::LAYOUT_ERROR, "number field: longer than the line");
+  if (static_cast<std::size_t>(File.Col) + Length > Line_Length + 1) New_Line(&File, 1);
+}
+
+}  // namespace
+
+Text_File& Check_Write_Status(File_Type File) {
+  if (File == nullptr) Raise(Error_Kind::STATUS_ERROR, "file not open");
+  if (File->Mode == File_Mode::In_File) Raise(Error_Kind::MODE_ERROR, "file not writable");
+  return *File;
+}
+
+void Putc(int Character, Text_File& File) {
+  if (fputc_unlocked(Character, File.Stream) == EOF) {
+    Raise(Error_Kind::DEVICE_ERROR, "Putc: line end not written");
+  }
+}
+
+void Write_Buf(Text_File& File, const char* Buf, std::size_t Length) {
+  if (Length == 0) return;
+  errno = 0;
+  if (fwrite_unlocked(Buf, Length, 1, File.Stream) < 1) {
+    const int Error_Number = errno;
+    clearerr_unlocked(File.Stream);
+    Raise(Error_Kind::DEVICE_ERROR, std::strerror(Error_Number));
+  }
+}
+
+void Put(File_Type File, std::string_view Item) {
+  Text_File& Out = Check_Write_Status(File);
+  if (Item.empty()) return;
+  Write_Buf(Out, Item.data(), Item.size());
+  Advance_Col(Out, Item.size());
+}
+
+void Put(std::string_view Item) { Put(Current_Output, Item); }
+
+void Put_Line(File_Type File, std::string_view Item) {
+  Text_File& Out = Check_Write_Status(File);
+  if (Item.size() > Line_Chunk) {
+    const std::size_t Head = Item.size() - Line_Chunk;
+    Write_Buf(Out, Item.data(), Head);
+    Item.remove_prefix(Head);
+  }
+  char Buffer[Line_Chunk + 2];
+  if (!Item.empty()) std::memcpy(Buffer, Item.data(), Item.size());
+  Buffer[Item.size()] = '\n';
+  Write_Buf(Out, Buffer, Item.size() + 1);
+  Count_Up(Out.Line);
+  Out.Col = 1;
+}
+
+void Put_Line(std::string_view Item) { Put_Line(Current_Output, Item); }
+
+void New_Line(File_Type File, Positive_Count Spacing) {
+  if (Spacing < 1) Raise(Error_Kind::CONSTRAINT_ERROR, "New_Line: Spacing below 1");
+  Text_File& Out = Check_Write_Status(File);
+  for (Positive_Count K = 0; K < Spacing; ++K) {
+    Putc('\n', Out);
+    Count_Up(Out.Line);
+  }
+  Out.Col = 1;
+}
+
+void New_Line(Positive_Count Spacing) { New_Line(Current_Output, Spacing); }
+
+void Put_Item(File_Type File, std::string_view Item) {
+  Text_File& Out = Check_Write_Status(File);
+  Check_On_One_Line(Out, Item.size());
+  Put(&Out, Item);
+}
+
+}  // namespace console

@@ -1,0 +1,16 @@
+// Phase two of a read: parse the loaded text as a literal and convert it.
+#pragma once
+
+#include <cstdint>
+
+#include "literal.hpp"
+
+namespace console {
+
+// Each scan starts at position 1 of the loaded text and leaves in Pos the
+// position after the last character it used. A rejection is DATA_ERROR
+// with the conversion's own message.
+std::int32_t Scan_Integer(const Literal& Lit, int& Pos);
+long double Scan_Real(const Literal& Lit, int& Pos);
+
+}  // namespace console

@@ -1,0 +1,103 @@
+#include "text_file.hpp"
+
+#include <sys/stat.h>
+
+#include "put_text.hpp"
+
+namespace console {
+
+Text_File Standard_Input;
+Text_File Standard_Output;
+Text_File Standard_Error;
+
+File_Type Current_Input = nullptr;
+File_Type Current_Output = nullptr;
+File_Type Current_Error = nullptr;
+
+File_Control_Block* Open_Files = nullptr;
+
+namespace {
+
+bool Is_Regular(std::FILE* Stream) noexcept {
+  const int Descriptor = fileno(Stream);
+  struct stat Info;
+  return Descriptor >= 0 && fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
+}
+
+void Unchain(File_Control_Block& File) noexcept {
+  if (File.Prev != nullptr) {
+    File.Prev->Next = File.Next;
+  } else if (Open_Files == &File) {
+    Open_Files = File.Next;
+  }
+  if (File.Next != nullptr) File.Next->Prev = File.Prev;
+  File.Next = nullptr;
+  File.Prev = nullptr;
+}
+
+void Terminate_Line(Text_File& File) {
+  if (File.Mode == File_Mode::In_File) return;
+  if (File.Col != 1) New_Line(&File, 1);
+}
+
+void Block_Close(Text_File& File) {
+  if (Current_Input == &File) Current_Input = nullptr;
+  if (Current_Output == &File) Current_Output = nullptr;
+  if (Current_Error == &File) Current_Error = nullptr;
+  Terminate_Line(File);
+}
+
+}  // namespace
+
+void Open_System_File(Text_File& File, std::FILE* Stream, const char* Name, File_Mode Mode) {
+  File = Text_File{};
+  File.Stream = Stream;
+  File.Name = Name;
+  File.Mode = Mode;
+  File.Is_Regular_File = Is_Regular(Stream);
+  File.Is_System_File = true;
+}
+
+void Chain_File(File_Control_Block& File) noexcept {
+  File.Next = Open_Files;
+  File.Prev = nullptr;
+  if (Open_Files != nullptr) Open_Files->Prev = &File;
+  Open_Files = &File;
+}
+
+void Make_Unbuffered(Text_File& File) noexcept { std::setvbuf(File.Stream, nullptr, _IONBF, 0); }
+
+void Initialize_Standard_Files() {
+  Open_System_File(Standard_Error, stderr, "*stderr", File_Mode::Out_File);
+  Open_System_File(Standard_Input, stdin, "*stdin", File_Mode::In_File);
+  Open_System_File(Standard_Output, stdout, "*stdout", File_Mode::Out_File);
+
+  Current_Input = &Standard_Input;
+  Current_Output = &Standard_Output;
+  Current_Error = &Standard_Error;
+
+  Make_Unbuffered(Standard_Output);
+  Make_Unbuffered(Standard_Error);
+
+  Chain_File(Standard_Input);
+  Chain_File(Standard_Output);
+  Chain_File(Standard_Error);
+}
+
+void Close(Text_File& File) {
+  Block_Close(File);
+  // A system file keeps its platform stream: nothing is closed or flushed,
+  // and the record itself stays in place.
+  Unchain(File);
+}
+
+void Finalize() {
+  File_Control_Block* File = Open_Files;
+  while (File != nullptr) {
+    File_Control_Block* const Next = File->Next;
+    Close(static_cast<Text_File&>(*File));
+    File = Next;
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,81 @@
+// The record of an open text stream, the three standard streams, the chain
+// of open records, start-up and the end-of-run step.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace console {
+
+using Count = std::int32_t;           // 0 .. 2147483647
+using Positive_Count = std::int32_t;  // 1 .. 2147483647
+using Field = int;                    // 0 .. 255
+using Number_Base = int;              // 2 .. 16
+
+inline constexpr Count Count_Last = 2147483647;
+inline constexpr Field Field_Last = 255;
+
+enum class File_Mode : std::uint8_t { In_File = 0, Inout_File = 1, Out_File = 2, Append_File = 3 };
+
+// The part that every kind of open file has.
+struct File_Control_Block {
+  std::FILE* Stream = nullptr;
+  const char* Name = "";
+  File_Mode Mode = File_Mode::In_File;
+  bool Is_Regular_File = false;  // decided once, when the record is opened
+  bool Is_System_File = false;   // closing leaves the platform stream open
+  File_Control_Block* Next = nullptr;
+  File_Control_Block* Prev = nullptr;
+};
+
+// A text stream: the counters and the reading state.
+struct Text_File : File_Control_Block {
+  Count Page = 1;
+  Count Line = 1;
+  Count Col = 1;
+  Count Line_Length = 0;  // 0: unbounded
+
+  // One character handed back by the loaders, delivered by the next read.
+  int Pushed_Back = -1;
+};
+
+// A handle: the null handle refers to no open record.
+using File_Type = Text_File*;
+
+extern Text_File Standard_Input;
+extern Text_File Standard_Output;
+extern Text_File Standard_Error;
+
+extern File_Type Current_Input;
+extern File_Type Current_Output;
+extern File_Type Current_Error;
+
+// Head of the chain of open records.
+extern File_Control_Block* Open_Files;
+
+// Counter steps that stop at the top of Count instead of wrapping.
+inline void Count_Up(Count& Counter, Count By = 1) noexcept {
+  Counter = (Counter > Count_Last - By) ? Count_Last : Counter + By;
+}
+
+// Fills in a record for an already open platform stream.
+void Open_System_File(Text_File& File, std::FILE* Stream, const char* Name, File_Mode Mode);
+
+// Inserts the record at the head of the open chain.
+void Chain_File(File_Control_Block& File) noexcept;
+
+// Switches the platform stream to no buffering.
+void Make_Unbuffered(Text_File& File) noexcept;
+
+// Start-up: the three standard records, unbuffered output, the chain.
+void Initialize_Standard_Files();
+
+// Closes one record: clears the current handles that refer to it, ends an
+// unfinished output line, unlinks it. The platform stream stays open.
+void Close(Text_File& File);
+
+// End of run: closes every record on the chain, head first. If closing a
+// record fails, the error passes on and the records after it stay open.
+void Finalize();
+
+}  // namespace console

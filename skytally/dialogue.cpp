@@ -1,0 +1,82 @@
+#include "dialogue.hpp"
+
+#include <cstdint>
+#include <string>
+
+#include "console/errors.hpp"
+#include "console/get_number.hpp"
+#include "console/image_integer.hpp"
+#include "console/put_number.hpp"
+#include "console/put_text.hpp"
+
+using namespace console;
+
+namespace {
+
+constexpr std::int32_t Months_Per_Year = 12;
+constexpr Field Rain_Fore = 5;
+constexpr Field Rain_Aft = 3;
+constexpr Field Rain_Exp = 0;
+
+// A counter step; passing the top of the 32-bit range ends the run.
+void Increment(std::int32_t& Counter, const char* Message) {
+  if (Counter == INT32_MAX) Raise(Error_Kind::CONSTRAINT_ERROR, Message);
+  ++Counter;
+}
+
+void Set_Month_Prompt(std::string& Prompt, std::int32_t Year, std::int32_t Month) {
+  Prompt.assign("Enter the precipitation for year: ");
+  Prompt.append(Image_Integer(Year).View());
+  Prompt.append(" the month number: ");
+  Prompt.append(Image_Integer(Month).View());
+}
+
+// The total divided by the count in the extended format, then rounded
+// once more, to single precision.
+float Average(float Total, std::int32_t Count) noexcept {
+  return static_cast<float>(static_cast<long double>(Total) / static_cast<long double>(Count));
+}
+
+}  // namespace
+
+void skytally() {
+  float Total_Rain = 0.0f;
+  std::int32_t Month_Count = 0;
+  std::int32_t Month = 1;
+  float Rain = 0.0f;
+  std::int32_t Year = 1;
+  std::int32_t Years_To_Collect;
+  std::string Prompt;
+
+  Prompt.assign("For how many years to collect rain data?");
+  Put_Line(Prompt);
+  Get(Years_To_Collect);
+
+  do {
+    Put("We are on the ");
+    Put(Year, Default_Width, Default_Base);
+    Put_Line("year");
+    do {
+      Set_Month_Prompt(Prompt, Year, Month);
+      Put_Line(Prompt);
+      Get(Rain);
+      Total_Rain = Total_Rain + Rain;
+      Increment(Month_Count, "Month_Count: more than 2147483647 figures");
+      ++Month;
+    } while (Month <= Months_Per_Year);
+    Month = 1;
+    Increment(Year, "Year: more than 2147483647 years");
+  } while (Year <= Years_To_Collect);
+
+  const float Average_Rain = Average(Total_Rain, Month_Count);
+
+  Put("The total number of months is ");
+  Put(Month_Count, Default_Width, Default_Base);
+  New_Line(1);
+  Put("The total rain fall is ");
+  Put(Total_Rain, Rain_Fore, Rain_Aft, Rain_Exp);
+  New_Line(1);
+  Put("The average rainfall per month is: ");
+  Put(Average_Rain, Rain_Fore, Rain_Aft, Rain_Exp);
+  New_Line(1);
+}
