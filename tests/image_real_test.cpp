@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "console/errors.hpp"
+#include "console/image_real.hpp"
+
+namespace {
+
+std::string Image(float V, int Fore, int Aft, int Exp) {
+  char Buf[console::Real_Buffer_Size];
+  return {Buf, console::Set_Image_Real(V, Buf, Fore, Aft, Exp)};
+}
+
+float From_Bits(std::uint32_t Bits) {
+  float V;
+  std::memcpy(&V, &Bits, sizeof V);
+  return V;
+}
+
+__extension__ typedef unsigned __int128 U128;
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+struct Case {
+  float Value;
+  int Fore, Aft, Exp;
+  const char* Expected;
+};
+
+class Real_Image_Table : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Real_Image_Table, Layout) {
+  const Case& C = GetParam();
+  EXPECT_EQ(Image(C.Value, C.Fore, C.Aft, C.Exp), C.Expected) << "value " << C.Value;
+}
+
+// The dialogue's layout: Fore 5, Aft 3, Exp 0.
+INSTANTIATE_TEST_SUITE_P(
+    Dialogue_Layout, Real_Image_Table,
+    ::testing::Values(
+        Case{0.0f, 5, 3, 0, "    0.000"}, Case{-0.0f, 5, 3, 0, "   -0.000"},
+        Case{45.5f, 5, 3, 0, "   45.500"}, Case{3.7916666f, 5, 3, 0, "    3.792"},
+        Case{-0.0004f, 5, 3, 0, "   -0.000"}, Case{0.0625f, 5, 3, 0, "    0.063"},
+        Case{2.5625f, 5, 3, 0, "    2.563"}, Case{0.9995f, 5, 3, 0, "    0.999"},
+        Case{9.9996f, 5, 3, 0, "   10.000"}, Case{-9.9996f, 5, 3, 0, "  -10.000"},
+        Case{999.9995f, 5, 3, 0, " 1000.000"}, Case{-1234.5678f, 5, 3, 0, "-1234.568"},
+        Case{-12345.678f, 5, 3, 0, "-12345.678"}, Case{123456.789f, 5, 3, 0, "123456.789"},
+        Case{99999.9995f, 5, 3, 0, "100000.000"}, Case{1.0e10f, 5, 3, 0, "10000000000.000"},
+        Case{1.0e19f, 5, 3, 0, "9999999980506447870.000"},
+        Case{3.4028235e38f, 5, 3, 0, "340282346638528860000000000000000000000.000"},
+        Case{Inf, 5, 3, 0, "+Inf*****"}, Case{-Inf, 5, 3, 0, "-Inf*****"},
+        Case{std::numeric_limits<float>::quiet_NaN(), 5, 3, 0, "NaN******"},
+        // Between 10^15 and 10^18 the route goes through the 18-digit scaling;
+        // from 10^18 on only 18 digits are computed.
+        Case{1.0e15f, 5, 3, 0, "999999986991104.000"},
+        Case{9.99999984e17f, 5, 3, 0, "999999984306749440.000"},
+        Case{From_Bits(0x5D5E0B6C), 5, 3, 0, "1000000053026226180.000"},
+        Case{16777216.0f, 5, 3, 0, "16777216.000"}, Case{1398101.375f, 5, 3, 0, "1398101.375"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Other_Layouts, Real_Image_Table,
+    ::testing::Values(
+        Case{45.5f, 2, 5, 3, " 4.55000E+01"}, Case{0.0f, 2, 5, 3, " 0.00000E+00"},
+        Case{-0.0004f, 2, 5, 3, "-4.00000E-04"}, Case{Inf, 2, 5, 3, "+Inf********"},
+        Case{0.0625f, 2, 0, 0, " 0.1"},
+        // Aft 0 still shows one digit; a zero exponent field keeps one digit.
+        Case{0.0f, 1, 0, 1, "0.0E+0"}, Case{1.5f, 0, 0, 1, "1.5E+0"},
+        Case{-1.5f, 0, 0, 2, "-1.5E+0"}, Case{1.0e-38f, 1, 2, 4, "1.00E-038"},
+        Case{1.0e-45f, 3, 3, 2, "  1.401E-45"}, Case{-3.4028235e38f, 1, 1, 1, "-3.4E+38"},
+        // More digits than the 18 that are computed: zeros stand for the rest.
+        Case{1.0f / 3.0f, 1, 20, 2, "3.33333343267440796000E-1"},
+        Case{1.0f / 3.0f, 1, 25, 0, "0.3333333432674407960000000"},
+        Case{2.5f, 1, 0, 0, "2.5"}, Case{0.05f, 1, 1, 0, "0.1"},
+        Case{-0.04f, 0, 1, 0, "-0.0"}, Case{-123.0f, 0, 1, 0, "-123.0"},
+        Case{123.0f, 0, 1, 0, "123.0"}, Case{7.0f, 0, 0, 0, "7.0"},
+        Case{9.5f, 1, 0, 2, "9.5E+0"}, Case{9.96f, 1, 1, 2, "1.0E+1"},
+        Case{NAN, 0, 0, 0, "NaN"}, Case{Inf, 0, 0, 0, "+Inf"}, Case{-Inf, 0, 0, 1, "-Inf"},
+        Case{NAN, 1, 1, 1, "NaN**"}));
+
+TEST(Real_Image, Largest_Layout_Fits_The_Buffer) {
+  EXPECT_EQ(Image(-3.4028235e38f, 255, 255, 255).size(), 255u + 1 + 255 + 2 + 254);
+  EXPECT_EQ(Image(-3.4028235e38f, 255, 255, 0).size(), 255u + 1 + 255);
+  EXPECT_EQ(Image(Inf, 255, 255, 255).size(), console::Real_Buffer_Size);
+  EXPECT_EQ(Image(1.0e-45f, 255, 255, 0).size(), 255u + 1 + 255);
+}
+
+// floor(|V| * 1000 + 1/2) in exact integer arithmetic, laid out as the
+// dialogue's layout does: the value rounded to 3 decimals, halves away
+// from zero, the integer part right-aligned in 5 with the minus sign.
+std::string Exact_5_3_0(float V) {
+  int Exponent;
+  const float Fraction = std::frexp(std::fabs(V), &Exponent);
+  const auto Mantissa = static_cast<U128>(std::ldexp(Fraction, 24));
+  const int E = Exponent - 24;  // |V| = Mantissa * 2^E
+  U128 Rounded;
+  const U128 N = Mantissa * 1000;
+  if (E >= 0) {
+    Rounded = N << E;
+  } else if (-E >= 100) {
+    Rounded = 0;
+  } else {
+    const int K = -E;
+    Rounded = (2 * N + (static_cast<U128>(1) << K)) >> (K + 1);
+  }
+  std::string Digits;
+  do {
+    Digits.insert(Digits.begin(), static_cast<char>('0' + static_cast<int>(Rounded % 10)));
+    Rounded /= 10;
+  } while (Rounded != 0);
+  while (Digits.size() < 4) Digits.insert(Digits.begin(), '0');
+  std::string Int_Part = Digits.substr(0, Digits.size() - 3);
+  if (std::signbit(V)) Int_Part.insert(Int_Part.begin(), '-');
+  while (Int_Part.size() < 5) Int_Part.insert(Int_Part.begin(), ' ');
+  return Int_Part + "." + Digits.substr(Digits.size() - 3);
+}
+
+TEST(Real_Image, Dialogue_Layout_Matches_Exact_Rounding_Below_1e18) {
+  std::mt19937 Random(20261220);
+  std::uniform_int_distribution<std::uint32_t> Bits;
+  int Checked = 0;
+  for (int K = 0; K < 400000; ++K) {
+    const float V = From_Bits(Bits(Random));
+    if (!(std::fabs(V) < 1.0e18f)) continue;
+    ASSERT_EQ(Image(V, 5, 3, 0), Exact_5_3_0(V)) << "bits " << std::hexfloat << V;
+    ++Checked;
+  }
+  EXPECT_GT(Checked, 250000);
+}
+
+TEST(Real_Image, Ties_Round_Away_From_Zero) {
+  // Every odd multiple of 1/16 is a tie at 3 decimals; check a sweep of them.
+  for (int K = 1; K < 200000; K += 2) {
+    const float V = static_cast<float>(K) / 16.0f;
+    ASSERT_EQ(Image(V, 5, 3, 0), Exact_5_3_0(V)) << V;
+    ASSERT_EQ(Image(-V, 5, 3, 0), Exact_5_3_0(-V)) << -V;
+  }
+  const float Largest_Tie = 1048575.9375f;  // below 2^20
+  EXPECT_EQ(Image(Largest_Tie, 5, 3, 0), "1048575.938");
+}
+
+TEST(Real_Image, Sets_The_Extended_Mode_Itself) {
+  // Single precision, round toward zero: the image must not be affected.
+  unsigned short Truncating = 0x0C7F;
+  __asm__ __volatile__("fldcw %0" : : "m"(Truncating));
+  EXPECT_EQ(Image(3.7916666f, 5, 3, 0), "    3.792");
+  EXPECT_EQ(Image(1.0f / 3.0f, 1, 20, 2), "3.33333343267440796000E-1");
+}
+
+}  // namespace

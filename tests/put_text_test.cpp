@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console/errors.hpp"
+#include "console/put_number.hpp"
+#include "console/put_text.hpp"
+#include "streams.hpp"
+
+namespace {
+
+using namespace console;
+
+template <typename Operation>
+Exception_Occurrence Raised(Operation&& Op) {
+  try {
+    Op();
+  } catch (const Exception_Occurrence& Occurrence) {
+    return Occurrence;
+  }
+  ADD_FAILURE() << "nothing raised";
+  return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "nothing raised");
+}
+
+std::string Message(const Exception_Occurrence& E) { return {E.Msg, static_cast<std::size_t>(E.Msg_Length)}; }
+
+TEST(Put_Text, Counters_Follow_The_Year_Line) {
+  test::Counting_Output Out;
+  Put(&Out.File, "We are on the ");
+  EXPECT_EQ(Out.File.Col, 15);
+  Put(&Out.File, 1, 11, 10);
+  EXPECT_EQ(Out.File.Col, 26);
+  Put_Line(&Out.File, "year");
+  EXPECT_EQ(Out.File.Col, 1);
+  EXPECT_EQ(Out.File.Line, 2);
+  EXPECT_EQ(Out.Bytes(), "We are on the           1year\n");
+  // One platform write per Put, per number field and per short line.
+  EXPECT_EQ(Out.Writes.size(), 3u);
+}
+
+TEST(Put_Text, Empty_Texts) {
+  test::Counting_Output Out;
+  Put(&Out.File, "");
+  EXPECT_EQ(Out.File.Col, 1);
+  EXPECT_TRUE(Out.Writes.empty());
+  Put_Line(&Out.File, "");
+  ASSERT_EQ(Out.Writes.size(), 1u);
+  EXPECT_EQ(Out.Writes[0], "\n");
+}
+
+TEST(Put_Text, Control_Characters_Do_Not_Move_The_Line) {
+  test::Counting_Output Out;
+  Put(&Out.File, "a\nb");
+  EXPECT_EQ(Out.File.Col, 4);
+  EXPECT_EQ(Out.File.Line, 1);
+  EXPECT_EQ(Out.Bytes(), "a\nb");
+}
+
+TEST(Put_Text, Long_Lines_Go_Out_In_Two_Writes) {
+  for (const std::size_t Length : {511u, 512u, 513u, 600u, 5000u}) {
+    test::Counting_Output Out;
+    std::string Text;
+    for (std::size_t K = 0; K < Length; ++K) Text.push_back(static_cast<char>('a' + K % 26));
+    Put_Line(&Out.File, Text);
+    EXPECT_EQ(Out.Bytes(), Text + "\n") << Length;
+    if (Length <= 512) {
+      EXPECT_EQ(Out.Writes.size(), 1u) << Length;
+    } else {
+      ASSERT_EQ(Out.Writes.size(), 2u) << Length;
+      EXPECT_EQ(Out.Writes[0].size(), Length - 512);
+      EXPECT_EQ(Out.Writes[1].size(), 513u);
+    }
+  }
+}
+
+TEST(Put_Text, New_Line) {
+  test::Counting_Output Out;
+  Put(&Out.File, "x");
+  New_Line(&Out.File, 3);
+  EXPECT_EQ(Out.Bytes(), "x\n\n\n");
+  EXPECT_EQ(Out.Writes.size(), 4u);  // one single-byte write per line end
+  EXPECT_EQ(Out.File.Line, 4);
+  EXPECT_EQ(Out.File.Col, 1);
+
+  Put(&Out.File, "y");
+  const auto E = Raised([&] { New_Line(&Out.File, 0); });
+  EXPECT_EQ(E.Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Out.Bytes(), "x\n\n\ny");
+  EXPECT_EQ(Out.File.Col, 2);
+  EXPECT_EQ(Raised([&] { New_Line(&Out.File, -7); }).Id, Error_Kind::CONSTRAINT_ERROR);
+}
+
+TEST(Put_Text, Status_And_Mode_Checks) {
+  const auto Closed = Raised([] { Put(File_Type{nullptr}, "x"); });
+  EXPECT_EQ(Closed.Id, Error_Kind::STATUS_ERROR);
+  EXPECT_EQ(Message(Closed), "file not open");
+
+  Text_File In;
+  Open_System_File(In, stdin, "*in", File_Mode::In_File);
+  for (auto* Op : {+[](File_Type F) { Put(F, "x"); }, +[](File_Type F) { Put_Line(F, "x"); },
+                   +[](File_Type F) { New_Line(F, 1); }, +[](File_Type F) { Put(F, 5); },
+                   +[](File_Type F) { Put(F, 1.5f); }}) {
+    const auto Wrong_Mode = Raised([&] { Op(&In); });
+    EXPECT_EQ(Wrong_Mode.Id, Error_Kind::MODE_ERROR);
+    EXPECT_EQ(Message(Wrong_Mode), "file not writable");
+    EXPECT_EQ(Raised([&] { Op(nullptr); }).Id, Error_Kind::STATUS_ERROR);
+  }
+}
+
+TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
+  std::FILE* Full = std::fopen("/dev/full", "w");
+  ASSERT_NE(Full, nullptr);
+  std::setvbuf(Full, nullptr, _IONBF, 0);
+  Text_File Out;
+  Open_System_File(Out, Full, "*full", File_Mode::Out_File);
+
+  for (auto* Op : {+[](Text_File& F) { Put(&F, "abc"); }, +[](Text_File& F) { Put_Line(&F, "abc"); },
+                   +[](Text_File& F) { Put(&F, 42); }, +[](Text_File& F) { Put(&F, 4.5f, 5, 3, 0); },
+                   +[](Text_File& F) { Put_Line(&F, std::string(700, 'z')); }}) {
+    const auto E = Raised([&] { Op(Out); });
+    EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
+    EXPECT_EQ(Message(E), "No space left on device");
+    EXPECT_EQ(Out.Col, 1);
+    EXPECT_EQ(Out.Line, 1);
+    EXPECT_FALSE(std::ferror(Full));  // the error indicator is cleared
+  }
+  const auto Line_End = Raised([&] { New_Line(&Out, 1); });
+  EXPECT_EQ(Line_End.Id, Error_Kind::DEVICE_ERROR);
+  EXPECT_EQ(Message(Line_End), "Putc: line end not written");
+  std::fclose(Full);
+}
+
+TEST(Put_Number, Whole_Number_Layouts) {
+  test::Counting_Output Out;
+  Put(&Out.File, 12, 0, 10);
+  Put(&Out.File, -1, 0, 10);
+  Put(&Out.File, 12345, 3, 10);
+  Put(&Out.File, 255, 0, 16);
+  Put(&Out.File, -255, 8, 16);
+  Put(&Out.File, 7, Default_Width, Default_Base);
+  EXPECT_EQ(Out.Bytes(), "12-11234516#FF# -16#FF#          7");
+  EXPECT_EQ(Out.Writes.size(), 6u);
+  EXPECT_EQ(Out.File.Col, 1 + 34);
+}
+
+TEST(Put_Number, Field_Ranges_Are_Checked) {
+  test::Counting_Output Out;
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, 256, 10); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, -1, 10); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, 0, 1); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, 0, 17); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1.0f, 256, 0, 0); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1.0f, 0, -1, 0); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(Raised([&] { Put(&Out.File, 1.0f, 0, 0, 300); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_TRUE(Out.Writes.empty());
+  Put(&Out.File, 1, 255, 16);
+  EXPECT_EQ(Out.Bytes().size(), 255u);
+}
+
+TEST(Put_Number, Real_Field_Is_One_Write) {
+  test::Counting_Output Out;
+  Put(&Out.File, 78.0f, 5, 3, 0);
+  Put(&Out.File, 45.5f);
+  EXPECT_EQ(Out.Bytes(), "   78.000 4.55000E+01");
+  EXPECT_EQ(Out.Writes.size(), 2u);
+}
+
+TEST(Put_Number, Bounded_Lines_Keep_A_Field_Whole) {
+  test::Counting_Output Out;
+  Out.File.Line_Length = 10;
+  Put(&Out.File, "1234567");
+  Put(&Out.File, 42, 4, 10);  // does not fit after column 8: a line end first
+  EXPECT_EQ(Out.Bytes(), "1234567\n  42");
+  EXPECT_EQ(Out.File.Col, 5);
+  const auto E = Raised([&] { Put(&Out.File, 1, 11, 10); });
+  EXPECT_EQ(E.Id, Error_Kind::LAYOUT_ERROR);
+  EXPECT_EQ(Out.Bytes(), "1234567\n  42");
+}
+
+}  // namespace
