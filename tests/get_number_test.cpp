@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/errors.hpp"
+#include "console/get_number.hpp"
+#include "streams.hpp"
+
+namespace {
+
+using namespace console;
+
+// How a read ends: with a value, or with the error of one place of check.
+enum class Outcome { Value, Conversion, End_Of_Field, Single_Precision, End_Of_Input };
+
+const char* Place_Message(Outcome O, bool Real) {
+  switch (O) {
+    case Outcome::Conversion:
+      return Real ? "real conversion: not a valid real number"
+                  : "whole-number conversion: not a valid whole number";
+    case Outcome::End_Of_Field: return "end-of-field check: literal not used up";
+    case Outcome::Single_Precision: return "single-precision test: value out of range";
+    case Outcome::End_Of_Input: return "skip: input ended before a number";
+    case Outcome::Value: break;
+  }
+  return "";
+}
+
+template <typename Item>
+void Check_Read(const std::string& Input, Outcome Expected, Item Expected_Value, const std::string& Left,
+                bool Regular = false) {
+  constexpr bool Real = std::is_same_v<Item, float>;
+  SCOPED_TRACE("input \"" + Input.substr(0, 60) + "\"");
+  test::Input In(Input, Regular);
+  Item Value{};
+  try {
+    Get(&In.File, Value);
+    ASSERT_EQ(Expected, Outcome::Value) << "read gave " << Value;
+    if constexpr (Real) {
+      std::uint32_t Got, Want;
+      std::memcpy(&Got, &Value, 4);
+      std::memcpy(&Want, &Expected_Value, 4);
+      EXPECT_EQ(Got, Want) << std::hexfloat << Value << " wanted " << Expected_Value;
+    } else {
+      EXPECT_EQ(Value, Expected_Value);
+    }
+  } catch (const Exception_Occurrence& E) {
+    ASSERT_NE(Expected, Outcome::Value) << "raised " << Full_Name(E.Id);
+    EXPECT_EQ(E.Id, Expected == Outcome::End_Of_Input ? Error_Kind::END_ERROR : Error_Kind::DATA_ERROR);
+    EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), Place_Message(Expected, Real));
+  }
+  EXPECT_EQ(In.Rest(), Left);
+}
+
+struct Whole_Case {
+  const char* Input;
+  Outcome Result;
+  std::int32_t Value;
+  const char* Left;
+};
+
+class Whole_Get : public ::testing::TestWithParam<Whole_Case> {};
+
+TEST_P(Whole_Get, Reads_And_Leaves) {
+  const auto& C = GetParam();
+  Check_Read<std::int32_t>(C.Input, C.Result, C.Value, C.Left);
+}
+
+constexpr auto V = Outcome::Value;
+constexpr auto Bad = Outcome::Conversion;
+constexpr auto Field_End = Outcome::End_Of_Field;
+constexpr auto Range = Outcome::Single_Precision;
+constexpr auto End = Outcome::End_Of_Input;
+
+INSTANTIATE_TEST_SUITE_P(
+    Literals, Whole_Get,
+    ::testing::Values(
+        Whole_Case{"42\n", V, 42, "\n"}, Whole_Case{"  \t 42 17\n", V, 42, " 17\n"},
+        Whole_Case{"\n\n  7\n", V, 7, "\n"}, Whole_Case{"+5\n", V, 5, "\n"},
+        Whole_Case{"-5\n", V, -5, "\n"}, Whole_Case{"-0\n", V, 0, "\n"},
+        Whole_Case{"007\n", V, 7, "\n"}, Whole_Case{"1_000\n", V, 1000, "\n"},
+        Whole_Case{"1__0\n", Bad, 0, "_0\n"}, Whole_Case{"1_\n", Bad, 0, "\n"},
+        Whole_Case{"12abc\n", V, 12, "abc\n"}, Whole_Case{"abc\n", Bad, 0, "abc\n"},
+        Whole_Case{"-\n", Bad, 0, "\n"}, Whole_Case{"+ 5\n", Bad, 0, " 5\n"},
+        Whole_Case{"12.5\n", V, 12, ".5\n"}, Whole_Case{".5\n", Bad, 0, ".5\n"},
+        Whole_Case{"1e5\n", V, 100000, "\n"}, Whole_Case{"1E+5\n", V, 100000, "\n"},
+        Whole_Case{"1e-5\n", Field_End, 0, "\n"}, Whole_Case{"12E\n", Field_End, 0, "\n"},
+        Whole_Case{"12E+\n", Field_End, 0, "\n"}, Whole_Case{"2E9\n", V, 2000000000, "\n"},
+        Whole_Case{"3E9\n", Bad, 0, "\n"}, Whole_Case{"1E10\n", Bad, 0, "\n"},
+        Whole_Case{"0E999999999999\n", V, 0, "\n"}, Whole_Case{"16#FF#\n", V, 255, "\n"},
+        Whole_Case{"16:ff:\n", V, 255, "\n"}, Whole_Case{"1_6#F_F#\n", V, 255, "\n"},
+        Whole_Case{"+16#FF#\n", V, 255, "\n"}, Whole_Case{"16#FF:\n", Bad, 0, ":\n"},
+        Whole_Case{"16#F#E2\n", V, 3840, "\n"}, Whole_Case{"-16#FF#\n", V, -255, "\n"},
+        Whole_Case{"2#102#\n", Bad, 0, "\n"}, Whole_Case{"1#0#\n", Bad, 0, "\n"},
+        Whole_Case{"17#0#\n", Bad, 0, "\n"}, Whole_Case{"16##\n", Field_End, 0, "\n"},
+        Whole_Case{"16#\n", Field_End, 0, "\n"}, Whole_Case{"16#F#G\n", V, 15, "G\n"},
+        Whole_Case{"2147483647\n", V, 2147483647, "\n"},
+        Whole_Case{"2147483648\n", Bad, 0, "\n"}, Whole_Case{"4294967296\n", Bad, 0, "\n"},
+        Whole_Case{"99999999999\n", Bad, 0, "\n"},
+        Whole_Case{"-2147483648\n", V, INT32_MIN, "\n"},
+        Whole_Case{"-2#1#E31\n", V, INT32_MIN, "\n"},
+        Whole_Case{"-2147483649\n", Bad, 0, "\n"}, Whole_Case{"2#1#E31\n", Bad, 0, "\n"},
+        Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""},
+        Whole_Case{" \n\n", End, 0, ""}, Whole_Case{"12\r\n", V, 12, "\n"},
+        Whole_Case{"\f42\n", Bad, 0, "\f42\n"}, Whole_Case{"0x10\n", V, 0, "x10\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Whole_Get,
+    ::testing::Values(
+        // The accumulator is 32 bits wide: values that fit it but not the
+        // result, and ones that pass it only through the exponent.
+        Whole_Case{"4294967295\n", Bad, 0, "\n"}, Whole_Case{"16#FFFFFFFF#\n", Bad, 0, "\n"},
+        Whole_Case{"-16#80000000#\n", V, INT32_MIN, "\n"},
+        Whole_Case{"16#7FFFFFFF#\n", V, 2147483647, "\n"},
+        Whole_Case{"2#1#E32\n", Bad, 0, "\n"}, Whole_Case{"1E2147483647\n", Bad, 0, "\n"},
+        Whole_Case{"1e0_5\n", V, 100000, "\n"}, Whole_Case{"1e1__0\n", Bad, 0, "_0\n"},
+        Whole_Case{"214748364_7\n", V, 2147483647, "\n"},
+        Whole_Case{"000000000000000000000000000042\n", V, 42, "\n"},
+        Whole_Case{"99999999999999999999#1#\n", Bad, 0, "\n"},
+        Whole_Case{"16#f#e1\n", V, 240, "\n"}, Whole_Case{"16#F#\n", V, 15, "\n"},
+        Whole_Case{"16#F_#\n", Bad, 0, "\n"}, Whole_Case{"16#_F#\n", Field_End, 0, "_F#\n"},
+        Whole_Case{"8#78#\n", Bad, 0, "\n"}, Whole_Case{"10:99:\n", V, 99, "\n"},
+        Whole_Case{"16:F#\n", Bad, 0, "#\n"}, Whole_Case{"5e\t\n", Field_End, 0, "\t\n"},
+        // A carriage return alone is an ordinary character, not a blank.
+        Whole_Case{"12\r5\n", V, 12, "\r5\n"}, Whole_Case{"\r5\n", Bad, 0, "\r5\n"},
+        Whole_Case{"12\rX", V, 12, "\rX"}, Whole_Case{"7\r", V, 7, "\r"},
+        Whole_Case{"\r\n\r\n 8", V, 8, ""}, Whole_Case{"-", Bad, 0, ""},
+        Whole_Case{"\x80\n", Bad, 0, "\x80\n"}, Whole_Case{"1\xff", V, 1, "\xff"}));
+
+TEST(Whole_Get, Overlong_Literals_Keep_254_Characters_And_The_Last) {
+  Check_Read<std::int32_t>(std::string(300, '0') + "5\n", V, 5, "\n");
+  Check_Read<std::int32_t>(std::string(300, '0') + "12\n", V, 2, "\n");
+  Check_Read<std::int32_t>("1" + std::string(254, '0') + "\n", Bad, 0, "\n");
+  Check_Read<std::int32_t>("16#" + std::string(300, 'F') + "#\n", Bad, 0, "\n");
+  // The opening mark overwritten in the last position: the closing one no
+  // longer matches it and stays unread.
+  Check_Read<std::int32_t>(std::string(260, '0') + "16#FF#\n", Field_End, 0, "#\n");
+}
+
+TEST(Whole_Get, Form_Feed_Is_A_Page_Mark_Only_In_A_Regular_File) {
+  test::Input In("\f\n\f42 \n", true);
+  std::int32_t Value = 0;
+  Get(&In.File, Value);
+  EXPECT_EQ(Value, 42);
+  EXPECT_EQ(In.File.Page, 3);
+  EXPECT_EQ(In.File.Line, 1);
+  EXPECT_EQ(In.File.Col, 3);
+  Check_Read<std::int32_t>("\f42\n", V, 42, "\n", true);
+}
+
+TEST(Get_Counters, Follow_Every_Consumed_Character) {
+  test::Input In("\n\n  7  x\n 12 3.5 4.25");
+  std::int32_t Whole = 0;
+  Get(&In.File, Whole);
+  EXPECT_EQ(Whole, 7);
+  EXPECT_EQ(In.File.Line, 3);
+  EXPECT_EQ(In.File.Col, 4);
+  EXPECT_THROW(Get(&In.File, Whole), Exception_Occurrence);  // "x": nothing but the blanks consumed
+  EXPECT_EQ(In.File.Col, 6);
+  EXPECT_EQ(In.Rest(), "x\n 12 3.5 4.25");
+}
+
+TEST(Get_Sequence, One_Line_Answers_Several_Reads) {
+  test::Input In("12 3.5 4.25\n12.5 x");
+  std::int32_t Whole = 0;
+  float Real = 0;
+  Get(&In.File, Whole);
+  EXPECT_EQ(Whole, 12);
+  Get(&In.File, Real);
+  EXPECT_EQ(Real, 3.5f);
+  Get(&In.File, Real);
+  EXPECT_EQ(Real, 4.25f);
+  Get(&In.File, Whole);
+  EXPECT_EQ(Whole, 12);
+  Get(&In.File, Real);
+  EXPECT_EQ(Real, 0.5f);
+  EXPECT_THROW(Get(&In.File, Real), Exception_Occurrence);
+  EXPECT_EQ(In.Rest(), "x");
+}
+
+TEST(Get_Sequence, End_Of_Input_Is_Final) {
+  test::Input In("42");
+  std::int32_t Whole = 0;
+  Get(&In.File, Whole);
+  EXPECT_EQ(Whole, 42);
+  for (int K = 0; K < 3; ++K) {
+    try {
+      Get(&In.File, Whole);
+      ADD_FAILURE() << "read past the end";
+    } catch (const Exception_Occurrence& E) {
+      EXPECT_EQ(E.Id, Error_Kind::END_ERROR);
+    }
+  }
+}
+
+TEST(Get_Status, Closed_And_Output_Records) {
+  std::int32_t Whole = 0;
+  float Real = 0;
+  try {
+    Get(File_Type{nullptr}, Whole);
+    ADD_FAILURE();
+  } catch (const Exception_Occurrence& E) {
+    EXPECT_EQ(E.Id, Error_Kind::STATUS_ERROR);
+    EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "file not open");
+  }
+  test::Output Out;
+  try {
+    Get(&Out.File, Real);
+    ADD_FAILURE();
+  } catch (const Exception_Occurrence& E) {
+    EXPECT_EQ(E.Id, Error_Kind::MODE_ERROR);
+  }
+}
+
+TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
+  // A write-only stream reports an error on every read.
+  std::FILE* Write_Only = std::fopen("/dev/null", "w");
+  ASSERT_NE(Write_Only, nullptr);
+  Text_File In;
+  Open_System_File(In, Write_Only, "*write-only", File_Mode::In_File);
+  std::int32_t Whole = 0;
+  try {
+    Get(&In, Whole);
+    ADD_FAILURE();
+  } catch (const Exception_Occurrence& E) {
+    EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
+    EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "character source: read failed");
+  }
+  std::fclose(Write_Only);
+}
+
+struct Real_Case {
+  const char* Input;
+  Outcome Result;
+  float Value;
+  const char* Left;
+};
+
+class Real_Get : public ::testing::TestWithParam<Real_Case> {};
+
+TEST_P(Real_Get, Reads_And_Leaves) {
+  const auto& C = GetParam();
+  Check_Read<float>(C.Input, C.Result, C.Value, C.Left);
+}
+
+constexpr float Max_Single = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Literals, Real_Get,
+    ::testing::Values(
+        Real_Case{"3.5\n", V, 3.5f, "\n"}, Real_Case{"3\n", V, 3.0f, "\n"},
+        Real_Case{".5\n", V, 0.5f, "\n"}, Real_Case{"-.5\n", V, -0.5f, "\n"},
+        Real_Case{"+.5\n", V, 0.5f, "\n"}, Real_Case{"5.\n", V, 5.0f, "\n"},
+        Real_Case{"5.e3\n", V, 5000.0f, "\n"}, Real_Case{"1.e5\n", V, 100000.0f, "\n"},
+        Real_Case{"1e5\n", V, 100000.0f, "\n"}, Real_Case{"0.5e+1\n", V, 5.0f, "\n"},
+        Real_Case{"12E-3\n", V, 0.012f, "\n"}, Real_Case{"1e\n", Field_End, 0, "\n"},
+        Real_Case{"1e+\n", Field_End, 0, "\n"}, Real_Case{"1e-\n", Field_End, 0, "\n"},
+        Real_Case{"1e5.5\n", V, 100000.0f, ".5\n"}, Real_Case{"1.5.5\n", V, 1.5f, ".5\n"},
+        Real_Case{"5..\n", V, 5.0f, ".\n"}, Real_Case{".\n", Bad, 0, "\n"},
+        Real_Case{"-\n", Bad, 0, "\n"}, Real_Case{"..5\n", Bad, 0, ".5\n"},
+        Real_Case{".e5\n", Bad, 0, "e5\n"}, Real_Case{"1__2\n", Bad, 0, "_2\n"},
+        Real_Case{"12_.5\n", Bad, 0, ".5\n"}, Real_Case{"5._5\n", V, 5.0f, "_5\n"},
+        Real_Case{"5.5_\n", Bad, 0, "\n"}, Real_Case{"12e5_\n", Bad, 0, "\n"},
+        Real_Case{"1_000.5\n", V, 1000.5f, "\n"}, Real_Case{"1.2_3\n", V, 1.23f, "\n"},
+        Real_Case{"1.50000\n", V, 1.5f, "\n"}, Real_Case{"0.1\n", V, 0.1f, "\n"},
+        Real_Case{"16777217\n", V, 16777216.0f, "\n"}, Real_Case{"16#F.8#\n", V, 15.5f, "\n"},
+        Real_Case{"16#.8#\n", V, 0.5f, "\n"}, Real_Case{"16#F.#\n", V, 15.0f, "\n"},
+        Real_Case{"2#1.1#\n", V, 1.5f, "\n"}, Real_Case{"2#1#E-2\n", V, 0.25f, "\n"},
+        Real_Case{"8#7.7#E1\n", V, 63.0f, "\n"}, Real_Case{"10#1.5#E1\n", V, 15.0f, "\n"},
+        Real_Case{"16#F.8:\n", Bad, 0, "\n"}, Real_Case{"16:F.8#\n", Bad, 0, "\n"},
+        Real_Case{"16#.#\n", Bad, 0, "\n"}, Real_Case{"1#1#\n", Bad, 0, "\n"},
+        Real_Case{"17#1#\n", Bad, 0, "\n"}, Real_Case{"2#2#\n", Bad, 0, "\n"},
+        Real_Case{"16#_1#\n", Field_End, 0, "_1#\n"},
+        Real_Case{"3.4028235e38\n", V, Max_Single, "\n"}, Real_Case{"3.5e38\n", Range, 0, "\n"},
+        Real_Case{"1e39\n", Range, 0, "\n"}, Real_Case{"-1e39\n", Range, 0, "\n"},
+        Real_Case{"1e400\n", Range, 0, "\n"}, Real_Case{"1e-40\n", V, 1e-40f, "\n"},
+        Real_Case{"1e-46\n", V, 0.0f, "\n"}, Real_Case{"1e-400\n", V, 0.0f, "\n"},
+        Real_Case{"-0\n", V, -0.0f, "\n"}, Real_Case{"-0.0\n", V, -0.0f, "\n"},
+        Real_Case{"2.5", V, 2.5f, ""}, Real_Case{" \n", End, 0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Real_Get,
+    ::testing::Values(
+        // Rounded first to the extended format, then to single: a literal just
+        // above a single-precision tie lands on the tie and goes to even.
+        Real_Case{"16777217.0000000000001\n", V, 16777216.0f, "\n"},
+        Real_Case{"16777217.000001\n", V, 16777218.0f, "\n"},
+        // The threshold of overflow: 2^128 - 2^103 and above give infinity.
+        Real_Case{"16#FFFFFF7FFFFFFFFF#E16\n", V, Max_Single, "\n"},
+        Real_Case{"16#FFFFFF8#E25\n", Range, 0, "\n"},
+        Real_Case{"3.4028235677e38\n", V, Max_Single, "\n"},
+        Real_Case{"3.4028235678e38\n", Range, 0, "\n"},
+        // Half the smallest subnormal and below become zero of the same sign.
+        Real_Case{"-1e-46\n", V, -0.0f, "\n"}, Real_Case{"1.5e-45\n", V, 1e-45f, "\n"},
+        Real_Case{"7.006492321624085e-46\n", V, 0.0f, "\n"},
+        Real_Case{"7.0065e-46\n", V, 1e-45f, "\n"},
+        // Scaling stops once the value is settled, whatever the exponent.
+        Real_Case{"1e-2147483639\n", V, 0.0f, "\n"}, Real_Case{"1e2147483639\n", Range, 0, "\n"},
+        Real_Case{"1e99999999999999\n", Range, 0, "\n"}, Real_Case{"0e2147483647\n", V, 0.0f, "\n"},
+        Real_Case{"0.000000000000000000000000000001e-2147483639\n", V, 0.0f, "\n"},
+        Real_Case{"2#1#E-149\n", V, 1e-45f, "\n"}, Real_Case{"2#1#E-2147483648\n", V, 0.0f, "\n"},
+        Real_Case{"2#1#E127\n", V, 1.70141183e38f, "\n"}, Real_Case{"2#1#E128\n", Range, 0, "\n"},
+        // All-zero digits times an overflowing power give NaN.
+        Real_Case{"16#0#E99999\n", Range, 0, "\n"}, Real_Case{"16#0#E9\n", V, 0.0f, "\n"},
+        Real_Case{"16#0.00001#\n", V, 1.0f / 1048576.0f, "\n"},
+        Real_Case{"0.000001\n", V, 1e-6f, "\n"}, Real_Case{"1.000000000000000000000000001\n", V, 1.0f, "\n"},
+        Real_Case{"000000000000000000000000000000.5\n", V, 0.5f, "\n"},
+        Real_Case{"1_2.3_4e1_0\n", V, 1.234e11f, "\n"}, Real_Case{"5.e\n", Field_End, 0, "\n"},
+        Real_Case{"16#F#e-1\n", V, 0.9375f, "\n"}, Real_Case{"16#F\n", Bad, 0, "\n"},
+        Real_Case{"16#F._8#\n", Bad, 0, "_8#\n"}, Real_Case{"16#F.8.8#\n", Bad, 0, ".8#\n"},
+        Real_Case{"16#\n", Field_End, 0, "\n"}, Real_Case{"1.5\r\n", V, 1.5f, "\n"},
+        Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"}));
+
+TEST(Real_Get, Overlong_Literals) {
+  // The buffer holds 1, 253 zeros and the final 5: a value near 10^254.
+  Check_Read<float>("1" + std::string(298, '0') + ".5\n", Range, 0, "\n");
+  Check_Read<float>("0." + std::string(400, '0') + "1\n", V, 0.0f, "\n");
+  Check_Read<float>(std::string(400, '0') + "1.5\n", V, 5.0f, "\n");
+}
+
+// While the digits fit 64 bits and the final scale lies within -22 .. 22,
+// the extended value is correctly rounded: it must equal the correctly
+// rounded extended reference, rounded once more to single.
+TEST(Real_Get, Short_Decimals_Match_The_Extended_Reference) {
+  std::mt19937_64 Random(7);
+  std::vector<std::string> Literals;
+  std::string Input;
+  for (int K = 0; K < 100000; ++K) {
+    const int Digits = 1 + static_cast<int>(Random() % 19);
+    std::string Mantissa;
+    for (int D = 0; D < Digits; ++D) Mantissa.push_back(static_cast<char>('0' + Random() % 10));
+    const int Point = static_cast<int>(Random() % static_cast<unsigned>(Digits + 1));
+    const int Fraction_Digits = Digits - Point;
+    // Final scale = exponent - fraction digits, kept within -22 .. 22.
+    const int Exponent = static_cast<int>(Random() % 45) - 22 + Fraction_Digits;
+    std::string Literal = Mantissa.substr(0, static_cast<std::size_t>(Point)) + "." +
+                          Mantissa.substr(static_cast<std::size_t>(Point));
+    if (Literal.front() == '.' && Random() % 2 == 0) Literal.insert(Literal.begin(), '0');
+    if (Literal.back() == '.') Literal.push_back('0');
+    Literal += "e" + std::to_string(Exponent);
+    if (std::isinf(static_cast<float>(std::strtold(Literal.c_str(), nullptr)))) continue;
+    Literals.push_back(Literal);
+    Input += Literal + (K % 7 == 0 ? "\n" : " ");
+  }
+  test::Input In(Input);
+  for (const std::string& Literal : Literals) {
+    const float Reference = static_cast<float>(std::strtold(Literal.c_str(), nullptr));
+    float Value = 0;
+    ASSERT_NO_THROW(Get(&In.File, Value)) << Literal;
+    std::uint32_t Got, Want;
+    std::memcpy(&Got, &Value, 4);
+    std::memcpy(&Want, &Reference, 4);
+    ASSERT_EQ(Got, Want) << Literal;
+  }
+}
+
+}  // namespace
