@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "console/errors.hpp"
+#include "console/put_text.hpp"
+#include "console/text_file.hpp"
+#include "streams.hpp"
+
+namespace {
+
+using namespace console;
+
+std::vector<File_Control_Block*> Chain() {
+  std::vector<File_Control_Block*> Records;
+  for (File_Control_Block* F = Open_Files; F != nullptr; F = F->Next) {
+    if (F->Next != nullptr) {
+      EXPECT_EQ(F->Next->Prev, F);
+    }
+    Records.push_back(F);
+  }
+  if (Open_Files != nullptr) {
+    EXPECT_EQ(Open_Files->Prev, nullptr);
+  }
+  return Records;
+}
+
+TEST(Open_Files, Chain_File_Inserts_At_The_Head) {
+  test::Counting_Output A, B, C;
+  ASSERT_EQ(Open_Files, nullptr);
+  Chain_File(A.File);
+  Chain_File(B.File);
+  Chain_File(C.File);
+  EXPECT_EQ(Chain(), (std::vector<File_Control_Block*>{&C.File, &B.File, &A.File}));
+  Close(B.File);
+  EXPECT_EQ(Chain(), (std::vector<File_Control_Block*>{&C.File, &A.File}));
+  Close(C.File);
+  Close(A.File);
+  EXPECT_EQ(Open_Files, nullptr);
+}
+
+TEST(Finalize, Closes_Head_First_And_Ends_Unfinished_Lines) {
+  test::Counting_Output Err, Out;
+  test::Input In("1 2");
+  Chain_File(In.File);
+  Chain_File(Out.File);
+  Chain_File(Err.File);
+  Current_Input = &In.File;
+  Current_Output = &Out.File;
+  Current_Error = &Err.File;
+
+  Put(&Out.File, "unfinished");
+  Put_Line(&Err.File, "finished");
+  Finalize();
+
+  EXPECT_EQ(Out.Bytes(), "unfinished\n");
+  EXPECT_EQ(Err.Bytes(), "finished\n");  // column 1: nothing added
+  EXPECT_EQ(Open_Files, nullptr);
+  EXPECT_EQ(Current_Input, nullptr);
+  EXPECT_EQ(Current_Output, nullptr);
+  EXPECT_EQ(Current_Error, nullptr);
+  EXPECT_EQ(In.Rest(), "1 2");  // the platform streams stay usable
+}
+
+TEST(Finalize, A_Failing_Close_Leaves_The_Rest_Open) {
+  std::FILE* Full = std::fopen("/dev/full", "w");
+  ASSERT_NE(Full, nullptr);
+  std::setvbuf(Full, nullptr, _IONBF, 0);
+  Text_File Failing;
+  Open_System_File(Failing, Full, "*full", File_Mode::Out_File);
+  test::Counting_Output Last, First;
+  Chain_File(Last.File);
+  Chain_File(Failing);
+  Chain_File(First.File);
+  Put(&First.File, "a");
+  Put(&Last.File, "b");
+  Failing.Col = 5;
+
+  try {
+    Finalize();
+    ADD_FAILURE() << "Finalize did not fail";
+  } catch (const Exception_Occurrence& E) {
+    EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
+  }
+  EXPECT_EQ(First.Bytes(), "a\n");
+  EXPECT_EQ(Last.Bytes(), "b");
+  EXPECT_EQ(Chain(), (std::vector<File_Control_Block*>{&Failing, &Last.File}));
+  Open_Files = nullptr;
+  std::fclose(Full);
+}
+
+}  // namespace
