@@ -1,0 +1,186 @@
+"""Transcripts of the real skytally binary: input bytes to exact output
+bytes, error report and exit status, with standard input as a pipe and as
+a regular file."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+SKYTALLY = os.environ.get("SKYTALLY", "skytally")
+
+
+def prompt(year, month):
+    return "Enter the precipitation for year: %s the month number: %s\n" % (
+        image(year), image(month))
+
+
+def image(value):
+    return (" " if value >= 0 else "") + str(value)
+
+
+def year_line(year):
+    return "We are on the %11dyear\n" % year
+
+
+def results(months, total, average):
+    return ("The total number of months is %11d\n" % months +
+            "The total rain fall is %s\n" % total +
+            "The average rainfall per month is: %s\n" % average)
+
+
+def run_years(years):
+    """The prompts of a run that collects the given number of years."""
+    out = "For how many years to collect rain data?\n"
+    for year in range(1, years + 1):
+        out += year_line(year)
+        for month in range(1, 13):
+            out += prompt(year, month)
+    return out
+
+
+QUESTION = "For how many years to collect rain data?\n"
+
+
+def run(data, args=(), stdin_kind="pipe", stdout=subprocess.PIPE):
+    """Runs skytally on the input bytes; returns (stdout, stderr, status)."""
+    if stdin_kind == "file":
+        with tempfile.TemporaryFile() as f:
+            f.write(data)
+            f.seek(0)
+            p = subprocess.run([SKYTALLY, *args], stdin=f, stdout=stdout,
+                               stderr=subprocess.PIPE, timeout=60)
+    else:
+        p = subprocess.run([SKYTALLY, *args], input=data, stdout=stdout,
+                           stderr=subprocess.PIPE, timeout=60)
+    return p.stdout, p.stderr, p.returncode
+
+
+def figures(values):
+    return "".join("%s\n" % v for v in values)
+
+
+class Transcripts(unittest.TestCase):
+    def check(self, data, want_out, want_err="", want_status=0, args=()):
+        if isinstance(data, str):
+            data = data.encode()
+        for kind in ("pipe", "file"):
+            with self.subTest(stdin=kind):
+                out, err, status = run(data, args, kind)
+                self.assertEqual(out.decode(), want_out)
+                self.assertEqual(err.decode(), want_err)
+                self.assertEqual(status, want_status)
+
+    def test_worked_run(self):
+        want = (QUESTION + year_line(1) +
+                "".join(prompt(1, m) for m in range(1, 13)) +
+                "The total number of months is          12\n"
+                "The total rain fall is    78.000\n"
+                "The average rainfall per month is:     6.500\n")
+        self.assertEqual(want, run_years(1) + results(12, "   78.000", "    6.500"))
+        self.check("1\n" + figures(range(1, 13)), want)
+
+    def test_one_year_whatever_the_answer(self):
+        for answer in ("0", "-5", "1", "-2147483648"):
+            with self.subTest(answer=answer):
+                self.check(answer + "\n" + figures(range(1, 13)),
+                           run_years(1) + results(12, "   78.000", "    6.500"))
+
+    def test_two_years(self):
+        self.check("2\n" + figures([1] * 24),
+                   run_years(2) + results(24, "   24.000", "    1.000"))
+
+    def test_year_ten_and_later(self):
+        out, _, status = run(("10\n" + figures([0.5] * 120)).encode())
+        self.assertEqual(status, 0)
+        text = out.decode()
+        self.assertIn("We are on the          10year\n", text)
+        self.assertIn("Enter the precipitation for year:  10 the month number:  12\n", text)
+        self.assertEqual(text, run_years(10) + results(120, "   60.000", "    0.500"))
+
+    def test_figures_ahead_several_per_line_and_blank_lines(self):
+        data = "1 1 2 3\n\n\n   4 5\t6\r\n7 8 9 10 11 12 more words 3.x\n\n"
+        self.check(data, run_years(1) + results(12, "   78.000", "    6.500"))
+
+    def test_every_number_form(self):
+        data = "+1\n16#A#E0 1_0.0 .5e1 2#1.1# 8:7: 1e1 -5 0.000 5. 1E+1 10#1# 1_3.5\n"
+        self.check(data, run_years(1) + results(12, "   68.000", "    5.667"))
+
+    def test_single_precision_accumulation(self):
+        self.check("1\n16777216\n" + figures([1] * 11),
+                   run_years(1) + results(12, "16777216.000", "1398101.375"))
+
+    def test_negative_figures(self):
+        self.check("1\n" + figures(range(-1, -13, -1)),
+                   run_years(1) + results(12, "  -78.000", "   -6.500"))
+
+    def test_infinite_total(self):
+        self.check("1\n" + figures(["3.0E38"] * 12),
+                   run_years(1) + results(12, "+Inf*****", "+Inf*****"))
+
+    def test_arguments_are_ignored(self):
+        self.check("1\n" + figures(range(1, 13)),
+                   run_years(1) + results(12, "   78.000", "    6.500"),
+                   args=("--help", "-x", "file"))
+
+    def test_letters_for_an_answer(self):
+        self.check("many\n", QUESTION,
+                   "\nraised DATA_ERROR : whole-number conversion: not a valid whole number\n", 1)
+
+    def test_empty_input(self):
+        self.check("", QUESTION, "\nraised END_ERROR : skip: input ended before a number\n", 1)
+
+    def test_input_ending_mid_year(self):
+        self.check("1\n1 2 3\n", run_years(1)[:len(QUESTION + year_line(1)) + 4 * len(prompt(1, 1))],
+                   "\nraised END_ERROR : skip: input ended before a number\n", 1)
+
+    def test_a_word_for_a_figure(self):
+        want = QUESTION + year_line(1) + prompt(1, 1) + prompt(1, 2)
+        self.check("1\n4.5 rain\n", want,
+                   "\nraised DATA_ERROR : real conversion: not a valid real number\n", 1)
+
+    def test_answer_out_of_range(self):
+        self.check("3000000000\n", QUESTION,
+                   "\nraised DATA_ERROR : whole-number conversion: not a valid whole number\n", 1)
+
+    def test_figure_out_of_range(self):
+        self.check("1\n1e39\n", QUESTION + year_line(1) + prompt(1, 1),
+                   "\nraised DATA_ERROR : single-precision test: value out of range\n", 1)
+
+    def test_form_feed_is_a_page_mark_only_in_a_regular_file(self):
+        data = b"\f1\n" + figures(range(1, 13)).encode()
+        out, _, status = run(data, stdin_kind="file")
+        self.assertEqual((out.decode(), status),
+                         (run_years(1) + results(12, "   78.000", "    6.500"), 0))
+        out, err, status = run(data, stdin_kind="pipe")
+        self.assertEqual((out.decode(), status), (QUESTION, 1))
+        self.assertTrue(err.startswith(b"\nraised DATA_ERROR"))
+
+    def test_output_on_a_full_device(self):
+        with open("/dev/full", "wb") as full:
+            _, err, status = run(b"1\n", stdout=full)
+        self.assertEqual(err.decode(), "\nraised DEVICE_ERROR : No space left on device\n")
+        self.assertEqual(status, 1)
+
+
+class Platform_Writes(unittest.TestCase):
+    @unittest.skipUnless(shutil.which("strace"), "strace is not installed")
+    def test_one_write_per_text_number_field_and_line(self):
+        # The question; per year the three parts of the year line and twelve
+        # prompts; three writes for each of the three result lines.
+        for years in (1, 3):
+            with self.subTest(years=years), tempfile.TemporaryDirectory() as tmp:
+                log = os.path.join(tmp, "trace")
+                data = ("%d\n" % years + figures([2.5] * 12 * years)).encode()
+                p = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, SKYTALLY],
+                                   input=data, stdout=subprocess.PIPE, timeout=60)
+                self.assertEqual(p.returncode, 0)
+                with open(log) as f:
+                    writes = [line for line in f if line.startswith("write(1,")]
+                self.assertEqual(len(writes), 10 + 15 * years)
+                self.assertEqual(len(p.stdout.splitlines()), 4 + 13 * years)
+
+
+if __name__ == "__main__":
+    unittest.main()

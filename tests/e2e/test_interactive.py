@@ -1,0 +1,133 @@
+"""The real skytally binary driven as a person drives it: each prompt is
+read from the program's output before the answer is written, through a
+pipe and through a terminal. A prompt held back makes the read time out
+and the test fail instead of hanging."""
+
+import os
+import pty
+import select
+import subprocess
+import termios
+import time
+import unittest
+
+from test_dialogue import QUESTION, SKYTALLY, prompt, results, year_line
+
+TIMEOUT = 10.0
+
+
+class Reader:
+    """Accumulates what arrives on a descriptor and waits for expected text."""
+
+    def __init__(self, fd):
+        self.fd = fd
+        self.seen = b""
+
+    def expect(self, text):
+        want = text.encode()
+        deadline = time.monotonic() + TIMEOUT
+        while want not in self.seen:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError("timed out waiting for %r; got %r" % (want, self.seen[-200:]))
+            ready, _, _ = select.select([self.fd], [], [], left)
+            if ready:
+                try:
+                    chunk = os.read(self.fd, 4096)
+                except OSError:  # the terminal closed
+                    chunk = b""
+                if not chunk:
+                    raise AssertionError("output ended waiting for %r; got %r" % (want, self.seen[-200:]))
+                self.seen += chunk
+        # Keep only what follows the expected text.
+        self.seen = self.seen[self.seen.index(want) + len(want):]
+
+    def quiet_for(self, seconds):
+        """True when nothing more arrives for the given time."""
+        ready, _, _ = select.select([self.fd], [], [], seconds)
+        return not ready
+
+
+def dialogue_steps():
+    """(output to wait for, answer to write) for a one-year run."""
+    steps = [(QUESTION, "1\n"), (year_line(1), None)]
+    for month in range(1, 13):
+        steps.append((prompt(1, month), "%d\n" % month))
+    steps.append((results(12, "   78.000", "    6.500"), None))
+    return steps
+
+
+class Through_A_Pipe(unittest.TestCase):
+    def test_every_prompt_arrives_before_its_answer(self):
+        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, bufsize=0)
+        try:
+            reader = Reader(p.stdout.fileno())
+            for text, answer in dialogue_steps():
+                reader.expect(text)
+                if answer is not None:
+                    # The program waits: nothing more comes until it is answered.
+                    self.assertTrue(reader.quiet_for(0.05))
+                    p.stdin.write(answer.encode())
+            p.stdin.close()
+            self.assertEqual(p.wait(TIMEOUT), 0)
+            self.assertEqual(p.stdout.read(), b"")
+            self.assertEqual(p.stderr.read(), b"")
+        finally:
+            p.kill()
+            p.wait()
+            for stream in (p.stdin, p.stdout, p.stderr):
+                stream.close()
+
+
+class Through_A_Terminal(unittest.TestCase):
+    def start(self):
+        master, slave = pty.openpty()
+        p = subprocess.Popen([SKYTALLY], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
+                             close_fds=True)
+        os.close(slave)
+        self.addCleanup(os.close, master)
+        self.addCleanup(p.wait)
+        self.addCleanup(p.kill)
+        self.addCleanup(p.stderr.close)
+        return p, master
+
+    @staticmethod
+    def on_screen(text):
+        # The terminal shows each line end as CR LF.
+        return text.replace("\n", "\r\n")
+
+    def test_a_typed_run(self):
+        p, master = self.start()
+        reader = Reader(master)
+        for text, answer in dialogue_steps():
+            reader.expect(self.on_screen(text))
+            if answer is not None:
+                os.write(master, answer.encode())
+                reader.expect(self.on_screen(answer))  # the terminal's echo
+        self.assertEqual(p.wait(TIMEOUT), 0)
+        self.assertEqual(p.stderr.read(), b"")
+
+    def test_an_empty_line_is_passed_over(self):
+        p, master = self.start()
+        reader = Reader(master)
+        reader.expect(self.on_screen(QUESTION))
+        os.write(master, b"\n\n")
+        reader.expect("\r\n\r\n")
+        self.assertTrue(reader.quiet_for(0.1))  # no prompt again: still waiting
+        os.write(master, b"2\n")
+        reader.expect(self.on_screen(year_line(1) + prompt(1, 1)))
+        os.write(master, termios.tcgetattr(master)[6][termios.VEOF])
+        self.assertEqual(p.wait(TIMEOUT), 1)
+        self.assertEqual(p.stderr.read(), b"\nraised END_ERROR : skip: input ended before a number\n")
+
+    def test_end_of_input_typed_at_the_question(self):
+        p, master = self.start()
+        Reader(master).expect(self.on_screen(QUESTION))
+        os.write(master, termios.tcgetattr(master)[6][termios.VEOF])
+        self.assertEqual(p.wait(TIMEOUT), 1)
+        self.assertEqual(p.stderr.read(), b"\nraised END_ERROR : skip: input ended before a number\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
