@@ -1,5 +1,7 @@
 #include "dialogue.hpp"
 
+#include "average.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -29,12 +31,6 @@ void Set_Month_Prompt(std::string& Prompt, std::int32_t Year, std::int32_t Month
   Prompt.append(Image_Integer(Year).View());
   Prompt.append(" the month number: ");
   Prompt.append(Image_Integer(Month).View());
-}
-
-// The total divided by the count in the extended format, then rounded
-// once more, to single precision.
-float Average(float Total, std::int32_t Count) noexcept {
-  return static_cast<float>(static_cast<long double>(Total) / static_cast<long double>(Count));
 }
 
 }  // namespace

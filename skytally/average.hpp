@@ -1,0 +1,12 @@
+// The average of the dialogue's figures.
+#pragma once
+
+#include <cstdint>
+
+#include "console/extended.hpp"
+
+// The total divided by the count in the extended format (the count
+// converted without loss), then rounded once more, to single precision.
+inline float Average(float Total, std::int32_t Count) noexcept {
+  return static_cast<float>(static_cast<long double>(Total) / static_cast<long double>(Count));
+}
