@@ -2,26 +2,14 @@
 
 #include <cstring>
 
+#include "digits.hpp"
+
 namespace console {
 
 namespace {
 
-constexpr char Hex_Digits[] = "0123456789ABCDEF";
-
 std::uint32_t Magnitude(std::int32_t V) noexcept {
   return V < 0 ? 0u - static_cast<std::uint32_t>(V) : static_cast<std::uint32_t>(V);
-}
-
-// Digits of U in Base, most significant first, without leading zeros.
-std::size_t Set_Digits(std::uint32_t U, std::uint32_t Base, char* S) noexcept {
-  char Reverse[32];
-  std::size_t N = 0;
-  do {
-    Reverse[N++] = Hex_Digits[U % Base];
-    U /= Base;
-  } while (U != 0);
-  for (std::size_t K = 0; K < N; ++K) S[K] = Reverse[N - 1 - K];
-  return N;
 }
 
 // Moves the Length characters at S to the right end of a Width field.
@@ -48,9 +36,9 @@ std::size_t Set_Image_Width_Integer(std::int32_t V, Field Width, char* S) noexce
 std::size_t Set_Image_Based_Integer(std::int32_t V, Field Width, Number_Base Base, char* S) noexcept {
   std::size_t P = 0;
   if (V < 0) S[P++] = '-';
-  P += Set_Digits(static_cast<std::uint32_t>(Base), 10, S + P);
+  P += Set_Digits(static_cast<std::uint64_t>(Base), 10, S + P);
   S[P++] = '#';
-  P += Set_Digits(Magnitude(V), static_cast<std::uint32_t>(Base), S + P);
+  P += Set_Digits(Magnitude(V), static_cast<unsigned>(Base), S + P);
   S[P++] = '#';
   return Pad_Left(S, P, Width);
 }

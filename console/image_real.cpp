@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "digits.hpp"
 #include "errors.hpp"
 #include "extended.hpp"
 
@@ -99,15 +100,7 @@ class Real_Image {
 
   // X truncated toward zero (always below 10^18 + 1 here) as decimal digits.
   void Convert_Integer() noexcept {
-    auto U = static_cast<std::uint64_t>(X_);
-    char Reverse[20];
-    int N = 0;
-    do {
-      Reverse[N++] = static_cast<char>('0' + U % 10);
-      U /= 10;
-    } while (U != 0);
-    for (int K = 0; K < N; ++K) Digs_[K] = Reverse[N - 1 - K];
-    Ndigs_ = N;
+    Ndigs_ = static_cast<int>(Set_Digits(static_cast<std::uint64_t>(X_), 10, Digs_));
   }
 
   void Append_Zeros(int N) noexcept {
@@ -262,20 +255,9 @@ class Real_Image {
     Add(Expon >= 0 ? '+' : '-');
     char Exp_Digits[12];
     const int N = static_cast<int>(
-        Set_Decimal(static_cast<std::uint32_t>(Expon >= 0 ? Expon : -Expon), Exp_Digits));
+        Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
     Add_Repeat('0', Exp_ - 1 - N);
     Add_Text(Exp_Digits, static_cast<std::size_t>(N));
-  }
-
-  static std::size_t Set_Decimal(std::uint32_t U, char* Out) noexcept {
-    char Reverse[10];
-    std::size_t N = 0;
-    do {
-      Reverse[N++] = static_cast<char>('0' + U % 10);
-      U /= 10;
-    } while (U != 0);
-    for (std::size_t K = 0; K < N; ++K) Out[K] = Reverse[N - 1 - K];
-    return N;
   }
 
   char* S_;
