@@ -1,6 +1,7 @@
 #include "text_file.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "put_text.hpp"
 
@@ -40,11 +41,23 @@ void Terminate_Line(Text_File& File) {
   if (File.Col != 1) New_Line(&File, 1);
 }
 
-void Block_Close(Text_File& File) {
+void Clear_Current(const Text_File& File) noexcept {
   if (Current_Input == &File) Current_Input = nullptr;
   if (Current_Output == &File) Current_Output = nullptr;
   if (Current_Error == &File) Current_Error = nullptr;
+}
+
+void Block_Close(Text_File& File) {
+  Clear_Current(File);
   Terminate_Line(File);
+}
+
+bool Terminate_Line_After_Fault(Text_File& File) noexcept {
+  if (File.Mode == File_Mode::In_File || File.Col == 1) return true;
+  if (write(fileno(File.Stream), "\n", 1) != 1) return false;
+  Count_Up(File.Line);
+  File.Col = 1;
+  return true;
 }
 
 }  // namespace
@@ -98,6 +111,19 @@ void Finalize() {
     Close(static_cast<Text_File&>(*File));
     File = Next;
   }
+}
+
+bool Finalize_After_Fault() noexcept {
+  File_Control_Block* File = Open_Files;
+  while (File != nullptr) {
+    File_Control_Block* const Next = File->Next;
+    auto& Text = static_cast<Text_File&>(*File);
+    Clear_Current(Text);
+    if (!Terminate_Line_After_Fault(Text)) return false;
+    Unchain(Text);
+    File = Next;
+  }
+  return true;
 }
 
 }  // namespace console

@@ -78,4 +78,10 @@ void Close(Text_File& File);
 // record fails, the error passes on and the records after it stay open.
 void Finalize();
 
+// The same closing steps for a run ended by a processor fault, using only
+// what is safe in a signal handler: an unfinished line gets its line end
+// by one direct write to the stream's descriptor. Returns false, and
+// leaves that record and the rest open, when such a write fails.
+bool Finalize_After_Fault() noexcept;
+
 }  // namespace console

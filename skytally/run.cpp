@@ -1,0 +1,52 @@
+#include "run.hpp"
+
+#include <signal.h>
+#include <xmmintrin.h>
+
+#include <new>
+
+#include "console/errors.hpp"
+#include "console/extended.hpp"
+#include "console/text_file.hpp"
+#include "faults.hpp"
+#include "last_chance.hpp"
+
+using namespace console;
+
+namespace {
+
+// SSE control: round to nearest, every exception masked, flags clear.
+constexpr unsigned int Sse_Control_Word = 0x1F80;
+
+void Set_Floating_Point_Environment() noexcept {
+  Set_Extended_Mode();
+  _mm_setcsr(Sse_Control_Word);
+}
+
+// A write to a closed pipe or past the file size limit fails with its
+// error number instead of ending the process by a signal.
+void Ignore_Write_Signals() noexcept {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace
+
+int Run(void (*Body)()) {
+  Set_Floating_Point_Environment();
+  Ignore_Write_Signals();
+  Install_Fault_Handler();
+  Initialize_Standard_Files();
+  try {
+    Body();
+    End_Of_Run();
+  } catch (const Exception_Occurrence& Occurrence) {
+    Last_Chance_Handler(Occurrence);
+  } catch (const std::bad_alloc&) {
+    Last_Chance_Handler(Make_Occurrence(Error_Kind::STORAGE_ERROR, "heap exhausted"));
+  } catch (...) {
+    // Keeps the exit status 0 or 1 whatever escapes.
+    Last_Chance_Handler(Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unexpected exception"));
+  }
+  return 0;
+}
