@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "skytally/average.hpp"
+#include "average.hpp"
 
 namespace {
 

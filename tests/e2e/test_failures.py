@@ -1,0 +1,187 @@
+"""How runs that cannot go on end: the one report on standard error, exit
+status 1, and every line already written left in place. Bad streams are
+tried for real on the skytally binary; processor faults and the report's
+own rules through a test program that runs the same start-up and handler."""
+
+import os
+import resource
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from test_dialogue import QUESTION, SKYTALLY, figures, prompt, year_line
+from test_interactive import Reader
+
+FAULT_PROBE = os.environ.get("FAULT_PROBE", "fault_probe")
+
+
+def report(kind, message=None):
+    return "\nraised " + kind + (" : " + message if message is not None else "") + "\n"
+
+
+def run(args, data=b"", preexec=None, **streams):
+    streams.setdefault("stdout", subprocess.PIPE)
+    p = subprocess.run(args, input=data if "stdin" not in streams else None,
+                       stderr=subprocess.PIPE, preexec_fn=preexec, timeout=60, **streams)
+    out = p.stdout.decode() if p.stdout is not None else None
+    return out, p.stderr.decode(), p.returncode
+
+
+class Faults(unittest.TestCase):
+    def check(self, mode, want_out, want_err):
+        self.assertEqual(run([FAULT_PROBE, mode]), (want_out, want_err, 1))
+
+    def test_integer_division_by_zero(self):
+        self.check("divide", "", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO"))
+
+    def test_access_with_no_readable_page_above(self):
+        self.check("wild", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
+
+    def test_access_with_a_readable_page_above(self):
+        self.check("read-only", "",
+                   report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
+
+    def test_stack_overflow(self):
+        self.check("recurse", "", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))
+
+    def test_any_other_fault(self):
+        self.check("trap", "", report("PROGRAM_ERROR", "unhandled signal"))
+
+    def test_fault_in_the_middle_of_a_line(self):
+        self.check("midline-divide", "partial\n",
+                   report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO"))
+
+    def test_fault_whose_end_of_run_fails(self):
+        self.check("closed-divide", "partial",
+                   report("PROGRAM_ERROR", "finalize/adjust raised exception"))
+
+
+class Report(unittest.TestCase):
+    def check(self, mode, want_out, want_err):
+        self.assertEqual(run([FAULT_PROBE, mode]), (want_out, want_err, 1))
+
+    def test_error_in_the_middle_of_a_line(self):
+        self.check("midline", "partial\n", report("DATA_ERROR", "first error"))
+
+    def test_error_without_a_message(self):
+        self.check("no-message", "", report("CONSTRAINT_ERROR"))
+
+    def test_carriage_returns_are_left_out(self):
+        self.check("carriage-return", "", report("DATA_ERROR", "ab\nc"))
+
+    def test_message_cut_at_200_characters(self):
+        self.check("long-message", "", report("DATA_ERROR", "x" * 199 + "y"))
+
+    def test_exhausted_memory(self):
+        self.check("heap", "", report("STORAGE_ERROR", "heap exhausted"))
+
+    def test_failing_end_of_run_replaces_the_error(self):
+        self.check("closed-raise", "partial",
+                   report("PROGRAM_ERROR", "finalize/adjust raised exception"))
+
+    def test_failing_end_of_run_after_a_completed_body(self):
+        self.check("closed-return", "partial",
+                   report("PROGRAM_ERROR", "finalize/adjust raised exception"))
+
+    def test_completed_body(self):
+        self.assertEqual(run([FAULT_PROBE]), ("", "", 0))
+
+
+def close_fd(fd):
+    return lambda: os.close(fd)
+
+
+class Bad_Streams(unittest.TestCase):
+    def test_output_closed(self):
+        self.assertEqual(run([SKYTALLY], b"1\n", preexec=close_fd(1), stdout=None),
+                         (None, report("DEVICE_ERROR", "Bad file descriptor"), 1))
+
+    def test_error_output_closed(self):
+        self.assertEqual(run([SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
+
+    def test_input_closed(self):
+        self.assertEqual(run([SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
+                         (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
+
+    def test_input_a_directory(self):
+        fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            self.assertEqual(run([SKYTALLY], stdin=fd),
+                             (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
+        finally:
+            os.close(fd)
+
+    def test_output_pipe_closed_by_its_reader(self):
+        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+        Reader(p.stdout.fileno()).expect(QUESTION)
+        p.stdout.close()
+        p.stdin.write(b"1\n")
+        p.stdin.close()
+        self.assertEqual(p.wait(10), 1)
+        self.assertEqual(p.stderr.read().decode(), report("DEVICE_ERROR", "Broken pipe"))
+        p.stderr.close()
+
+    def test_file_size_limit_mid_line(self):
+        # The limit falls right after "We are on the ": the year field is
+        # refused, and then so is the line end of the end-of-run step.
+        limit = len(QUESTION) + len("We are on the ")
+        def set_limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        with tempfile.TemporaryFile() as out:
+            _, err, status = run([SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
+            out.seek(0)
+            self.assertEqual(out.read().decode(), QUESTION + "We are on the ")
+        self.assertEqual((err, status), (report("PROGRAM_ERROR", "finalize/adjust raised exception"), 1))
+
+    def test_file_size_limit_at_a_line_end(self):
+        limit = len(QUESTION)
+        def set_limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        with tempfile.TemporaryFile() as out:
+            _, err, status = run([SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
+            out.seek(0)
+            self.assertEqual(out.read().decode(), QUESTION)
+        self.assertEqual((err, status), (report("DEVICE_ERROR", "File too large"), 1))
+
+    def test_input_ending_mid_year_loses_the_figures(self):
+        out, err, status = run([SKYTALLY], b"2\n" + figures(range(1, 16)).encode())
+        self.assertEqual(out, QUESTION + year_line(1) +
+                         "".join(prompt(1, m) for m in range(1, 13)) + year_line(2) +
+                         "".join(prompt(2, m) for m in range(1, 5)))
+        self.assertEqual((err, status), (report("END_ERROR", "skip: input ended before a number"), 1))
+
+
+class Signals(unittest.TestCase):
+    def waiting_skytally(self):
+        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+        self.addCleanup(lambda: [s.close() for s in (p.stdin, p.stdout, p.stderr)])
+        self.addCleanup(p.wait)
+        self.addCleanup(p.kill)
+        Reader(p.stdout.fileno()).expect(QUESTION)
+        time.sleep(0.05)
+        return p
+
+    def test_fault_signals_sent_by_a_process(self):
+        for sig in (signal.SIGSEGV, signal.SIGFPE, signal.SIGBUS, signal.SIGILL):
+            with self.subTest(signal=sig.name):
+                p = self.waiting_skytally()
+                p.send_signal(sig)
+                self.assertEqual(p.wait(10), 1)
+                self.assertEqual(p.stderr.read().decode(), report("PROGRAM_ERROR", "unhandled signal"))
+                self.assertEqual(p.stdout.read(), b"")
+
+    def test_stop_signals_keep_their_effect(self):
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=sig.name):
+                p = self.waiting_skytally()
+                p.send_signal(sig)
+                self.assertEqual(p.wait(10), -sig)
+                self.assertEqual(p.stderr.read(), b"")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,74 @@
+// A test program that runs the same start-up, fault handling and failure
+// report as skytally, with a body that misbehaves as its argument says.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "console/errors.hpp"
+#include "console/put_text.hpp"
+#include "run.hpp"
+
+using namespace console;
+
+namespace {
+
+const char* Mode = "";
+
+int Divide(int A, int B) { return A / B; }
+
+volatile bool Keep_Going = true;
+
+// Each frame keeps a live array, so nothing turns the recursion into a loop.
+int Recurse(int Depth) {
+  volatile char Frame[512];
+  Frame[Depth % 512] = static_cast<char>(Depth);
+  return (Keep_Going ? Recurse(Depth + 1) : 0) + Frame[0];
+}
+
+void Body() {
+  const std::string M = Mode;
+  volatile int Zero = 0;
+  if (M.rfind("midline", 0) == 0) Put("partial");
+  if (M.rfind("closed-", 0) == 0) {
+    Put("partial");
+    close(STDOUT_FILENO);
+  }
+
+  if (M == "divide" || M == "midline-divide" || M == "closed-divide") {
+    Put(std::to_string(Divide(1, Zero)));
+  } else if (M == "wild") {
+    *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1;
+  } else if (M == "read-only") {
+    // Two readable pages: a write to the first faults with the page above readable.
+    void* Pages = mmap(nullptr, 8192, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(Pages) = 1;
+  } else if (M == "recurse") {
+    Put(std::to_string(Recurse(0)));
+  } else if (M == "trap") {
+    __builtin_trap();
+  } else if (M == "heap") {
+    volatile std::size_t Huge = SIZE_MAX / 2;
+    char* Block = new char[Huge];
+    Put(Block);
+  } else if (M == "midline" || M == "closed-raise") {
+    Raise(Error_Kind::DATA_ERROR, "first error");
+  } else if (M == "no-message") {
+    Raise(Error_Kind::CONSTRAINT_ERROR, "");
+  } else if (M == "carriage-return") {
+    Raise(Error_Kind::DATA_ERROR, "a\rb\r\nc\r");
+  } else if (M == "long-message") {
+    Raise(Error_Kind::DATA_ERROR, (std::string(199, 'x') + "yz").c_str());
+  }
+  // "closed-return" and "": return normally.
+}
+
+}  // namespace
+
+int main(int Argc, char** Argv) {
+  if (Argc > 1) Mode = Argv[1];
+  return Run(Body);
+}
