@@ -1,0 +1,37 @@
+"""The installed program: cmake --install puts bin/skytally and its manual
+page, and the manual page formats without a warning."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+BUILD_DIR = os.environ.get("BUILD_DIR", "build")
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+MANUAL = os.path.join(SOURCE_DIR, "man", "skytally.1")
+
+
+class Install(unittest.TestCase):
+    def test_install_puts_the_program_and_its_manual(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix],
+                           check=True, stdout=subprocess.DEVNULL, timeout=120)
+            program = os.path.join(prefix, "bin", "skytally")
+            manual = os.path.join(prefix, "share", "man", "man1", "skytally.1")
+            self.assertTrue(os.access(program, os.X_OK))
+            with open(manual, "rb") as installed, open(MANUAL, "rb") as source:
+                self.assertEqual(installed.read(), source.read())
+            p = subprocess.run([program], input=b"1 1 2 3 4 5 6 7 8 9 10 11 12",
+                               capture_output=True, timeout=60)
+            self.assertEqual(p.returncode, 0)
+            self.assertTrue(p.stdout.endswith(b"The average rainfall per month is:     6.500\n"))
+
+    @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
+    def test_manual_formats_without_a_warning(self):
+        p = subprocess.run(["groff", "-man", "-ww", "-z", MANUAL], capture_output=True, timeout=60)
+        self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
+
+
+if __name__ == "__main__":
+    unittest.main()
