@@ -36,8 +36,13 @@ int Getc(Text_File& File) {
   return '\r';
 }
 
-void Ungetc(int Character, Text_File& File) noexcept {
-  if (Character != End_Of_Input) File.Pushed_Back = Character;
+void Ungetc(int Character, Text_File& File) {
+  if (Character == End_Of_Input) return;
+  // The record holds one character handed back; it cannot take a second.
+  if (File.Pushed_Back >= 0) {
+    Raise(Error_Kind::DEVICE_ERROR, "character source: push-back refused");
+  }
+  File.Pushed_Back = Character;
 }
 
 }  // namespace console

@@ -14,7 +14,8 @@ inline constexpr int End_Of_Input = EOF;
 int Getc(Text_File& File);
 
 // Hands one byte back, delivered again by the next Getc; End_Of_Input is
-// not handed back. The loaders never hand back two bytes in a row.
-void Ungetc(int Character, Text_File& File) noexcept;
+// not handed back. A second byte before the next Getc is refused with
+// DEVICE_ERROR; the loaders never hand back two bytes in a row.
+void Ungetc(int Character, Text_File& File);
 
 }  // namespace console

@@ -1,0 +1,103 @@
+// What the fuzz targets share: Text_File records over memory, and the
+// check that no single input takes long.
+#pragma once
+
+#include <time.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/char_source.hpp"
+#include "console/text_file.hpp"
+
+namespace harness {
+
+// An input record over a copy of the bytes; Regular says whether it reads
+// like a regular file (form feeds are page marks) or like a pipe.
+class Memory_Input {
+ public:
+  Memory_Input(const std::uint8_t* Data, std::size_t Size, bool Regular)
+      : Bytes_(reinterpret_cast<const char*>(Data), Size) {
+    Stream_ = Size == 0 ? std::fopen("/dev/null", "r") : fmemopen(Bytes_.data(), Size, "r");
+    if (Stream_ == nullptr) std::abort();
+    console::Open_System_File(File, Stream_, "*fuzz-input", console::File_Mode::In_File);
+    File.Is_Regular_File = Regular;
+  }
+  ~Memory_Input() { std::fclose(Stream_); }
+  Memory_Input(const Memory_Input&) = delete;
+  Memory_Input& operator=(const Memory_Input&) = delete;
+
+  // The next character a read would see, left in place.
+  int Peek() {
+    const int C = console::Getc(File);
+    console::Ungetc(C, File);
+    return C;
+  }
+
+  console::Text_File File;
+
+ private:
+  std::string Bytes_;
+  std::FILE* Stream_;
+};
+
+// An unbuffered output record that collects what is written.
+class Memory_Output {
+ public:
+  Memory_Output() {
+    cookie_io_functions_t Functions{};
+    Functions.write = [](void* Self, const char* Buf, std::size_t Size) -> ssize_t {
+      static_cast<Memory_Output*>(Self)->Bytes.append(Buf, Size);
+      return static_cast<ssize_t>(Size);
+    };
+    Stream_ = fopencookie(this, "w", Functions);
+    if (Stream_ == nullptr) std::abort();
+    std::setvbuf(Stream_, nullptr, _IONBF, 0);
+    console::Open_System_File(File, Stream_, "*fuzz-output", console::File_Mode::Out_File);
+  }
+  ~Memory_Output() { std::fclose(Stream_); }
+  Memory_Output(const Memory_Output&) = delete;
+  Memory_Output& operator=(const Memory_Output&) = delete;
+
+  console::Text_File File;
+  std::string Bytes;
+
+ private:
+  std::FILE* Stream_;
+};
+
+// Stops the process when one input has taken more than 10 ms of CPU time
+// (measured in the fuzzing build only: replays under sanitizers are slower
+// and run on loaded machines).
+class Time_Limit {
+ public:
+  Time_Limit() noexcept : Start_(Now()) {}
+  ~Time_Limit() {
+#ifdef SKYTALLY_FUZZ_TIMING
+    if (Now() - Start_ > 0.010) {
+      std::fprintf(stderr, "one input took %.1f ms\n", (Now() - Start_) * 1e3);
+      std::abort();
+    }
+#endif
+  }
+
+ private:
+  static double Now() noexcept {
+    timespec T;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
+  }
+  double Start_;
+};
+
+// A failed oracle: says what and stops.
+[[noreturn]] inline void Fail(const char* What, const std::string& Detail) {
+  std::fprintf(stderr, "oracle failed: %s: %s\n", What, Detail.c_str());
+  std::abort();
+}
+
+}  // namespace harness

@@ -1,0 +1,361 @@
+#include "reference.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace reference {
+
+namespace {
+
+bool Digit(char C) { return C >= '0' && C <= '9'; }
+bool Hex(char C) { return Digit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F'); }
+int Hex_Value(char C) {
+  if (Digit(C)) return C - '0';
+  return (C | 0x20) - 'a' + 10;
+}
+
+bool At(const std::string& S, std::size_t P, char C) { return P < S.size() && S[P] == C; }
+bool At_One_Of(const std::string& S, std::size_t P, const char* Set) {
+  if (P >= S.size()) return false;
+  for (const char* C = Set; *C != '\0'; ++C) {
+    if (S[P] == *C) return true;
+  }
+  return false;
+}
+
+// A run of digits where an underscore may follow a digit; returns the end.
+template <typename Is_Digit>
+std::size_t Take_Numeral(const std::string& S, std::size_t P, Is_Digit Is) {
+  if (P >= S.size() || !Is(S[P])) return P;
+  bool Last_Digit = true;
+  ++P;
+  while (P < S.size()) {
+    if (Is(S[P])) {
+      Last_Digit = true;
+    } else if (S[P] == '_' && Last_Digit) {
+      Last_Digit = false;
+    } else {
+      break;
+    }
+    ++P;
+  }
+  return P;
+}
+
+std::size_t Take_Decimal(const std::string& S, std::size_t P) { return Take_Numeral(S, P, Digit); }
+std::size_t Take_Based(const std::string& S, std::size_t P) { return Take_Numeral(S, P, Hex); }
+
+std::size_t Take_Exponent(const std::string& S, std::size_t P) {
+  if (!At_One_Of(S, P, "Ee")) return P;
+  ++P;
+  if (At_One_Of(S, P, "+-")) ++P;
+  return Take_Decimal(S, P);
+}
+
+Load Skip(const std::string& S, std::size_t P, bool Regular) {
+  while (P < S.size() && (S[P] == ' ' || S[P] == '\t' || S[P] == '\n' || (Regular && S[P] == '\f'))) ++P;
+  return {P == S.size(), P, P};
+}
+
+// A numeral with single underscores between digits, read in Base; returns
+// the position after it, or npos when the text does not start with one.
+// Value saturates far above every range of interest.
+constexpr unsigned __int128 Cap = static_cast<unsigned __int128>(1) << 100;
+
+struct Numeral {
+  std::size_t End = std::string::npos;
+  unsigned __int128 Value = 0;
+  int Digits = 0;          // digits read
+  bool Below_Base = true;  // every digit below the base
+};
+
+template <typename Is_Digit>
+Numeral Read_Numeral(const std::string& T, std::size_t P, unsigned Base, Is_Digit Is) {
+  Numeral N;
+  if (P >= T.size() || !Is(T[P])) return N;
+  while (true) {
+    const unsigned D = static_cast<unsigned>(Hex_Value(T[P]));
+    if (D >= Base) N.Below_Base = false;
+    N.Value = N.Value >= Cap ? Cap : N.Value * Base + D;
+    ++N.Digits;
+    ++P;
+    if (P < T.size() && T[P] == '_') {
+      if (P + 1 >= T.size() || !Is(T[P + 1])) return N;  // End stays npos
+      ++P;
+      continue;
+    }
+    if (P >= T.size() || !Is(T[P])) break;
+  }
+  N.End = P;
+  return N;
+}
+
+}  // namespace
+
+std::string Logical(const std::uint8_t* Data, std::size_t Size) {
+  std::string S;
+  for (std::size_t K = 0; K < Size; ++K) {
+    if (Data[K] == '\r' && K + 1 < Size && Data[K + 1] == '\n') continue;
+    S.push_back(static_cast<char>(Data[K]));
+  }
+  return S;
+}
+
+Load Load_Whole(const std::string& S, std::size_t Pos, bool Regular) {
+  Load L = Skip(S, Pos, Regular);
+  if (L.End_Of_Input) return L;
+  std::size_t P = L.Start;
+  if (At_One_Of(S, P, "+-")) ++P;
+  const std::size_t Digits_End = Take_Decimal(S, P);
+  if (Digits_End == P) {
+    L.End = P;
+    return L;
+  }
+  P = Digits_End;
+  if (At_One_Of(S, P, "#:")) {
+    // The closing mark must equal the character at the opening mark's place
+    // in the 255-character buffer, which the last characters overwrite.
+    const std::size_t Mark_Index = P - L.Start;
+    ++P;
+    P = Take_Based(S, P);
+    const char Wanted = Mark_Index < 254 ? S[L.Start + Mark_Index] : S[P - 1];
+    if (At(S, P, Wanted)) ++P;
+  }
+  L.End = Take_Exponent(S, P);
+  return L;
+}
+
+Load Load_Real(const std::string& S, std::size_t Pos, bool Regular) {
+  Load L = Skip(S, Pos, Regular);
+  if (L.End_Of_Input) return L;
+  std::size_t P = L.Start;
+  if (At_One_Of(S, P, "+-")) ++P;
+  if (At(S, P, '.')) {
+    const std::size_t After = Take_Decimal(S, P + 1);
+    if (After == P + 1) {
+      L.End = After;
+      return L;
+    }
+    L.End = Take_Exponent(S, After);
+    return L;
+  }
+  const std::size_t After = Take_Decimal(S, P);
+  if (After == P) {
+    L.End = P;
+    return L;
+  }
+  P = After;
+  if (At_One_Of(S, P, "#:")) {
+    ++P;
+    if (At(S, P, '.')) {
+      P = Take_Based(S, P + 1);
+    } else {
+      P = Take_Based(S, P);
+      if (At(S, P, '.')) P = Take_Based(S, P + 1);
+    }
+    if (At_One_Of(S, P, "#:")) ++P;
+  } else {
+    if (S[P - 1] == '_') {
+      L.End = P;
+      return L;
+    }
+    if (At(S, P, '.')) P = Take_Decimal(S, P + 1);
+  }
+  L.End = Take_Exponent(S, P);
+  return L;
+}
+
+std::string Buffered(const std::string& Loaded) {
+  if (Loaded.size() <= 255) return Loaded;
+  return Loaded.substr(0, 254) + Loaded.back();
+}
+
+std::optional<std::int32_t> Whole_Value(const std::string& T) {
+  std::size_t P = 0;
+  const bool Minus = At(T, P, '-');
+  if (At_One_Of(T, P, "+-")) ++P;
+  Numeral Mantissa = Read_Numeral(T, P, 10, Digit);
+  if (Mantissa.End == std::string::npos) return std::nullopt;
+  P = Mantissa.End;
+  unsigned Base = 10;
+  if (At_One_Of(T, P, "#:")) {
+    if (Mantissa.Value < 2 || Mantissa.Value > 16) return std::nullopt;
+    Base = static_cast<unsigned>(Mantissa.Value);
+    const char Mark = T[P];
+    Mantissa = Read_Numeral(T, P + 1, Base, Hex);
+    if (Mantissa.End == std::string::npos || !Mantissa.Below_Base || !At(T, Mantissa.End, Mark)) {
+      return std::nullopt;
+    }
+    P = Mantissa.End + 1;
+  }
+  unsigned __int128 Exponent = 0;
+  if (At_One_Of(T, P, "Ee")) {
+    ++P;
+    if (At(T, P, '+')) ++P;
+    const Numeral E = Read_Numeral(T, P, 10, Digit);
+    if (E.End == std::string::npos) return std::nullopt;
+    Exponent = E.Value;
+    P = E.End;
+  }
+  if (P != T.size()) return std::nullopt;
+
+  unsigned __int128 Value = Mantissa.Value;
+  if (Value != 0) {
+    for (unsigned __int128 K = 0; K < Exponent && Value < Cap; ++K) Value *= Base;
+  }
+  if (Value <= 2147483647u) return Minus ? -static_cast<std::int32_t>(Value) : static_cast<std::int32_t>(Value);
+  if (Minus && Value == 2147483648u) return INT32_MIN;
+  return std::nullopt;
+}
+
+namespace {
+
+// The parts of an accepted real literal.
+struct Real_Parts {
+  bool Minus = false;
+  unsigned Base = 10;
+  std::string Digits;        // every mantissa digit, underscores removed
+  std::size_t Fraction = 0;  // how many of them stand after the point
+  long long Exponent = 0;    // saturated far beyond every range of interest
+};
+
+std::optional<Real_Parts> Parse_Real(const std::string& T) {
+  Real_Parts R;
+  std::size_t P = 0;
+  R.Minus = At(T, P, '-');
+  if (At_One_Of(T, P, "+-")) ++P;
+  auto Collect = [&](std::size_t From, std::size_t To) {
+    for (std::size_t K = From; K < To; ++K) {
+      if (T[K] != '_') R.Digits.push_back(T[K]);
+    }
+  };
+  const Numeral Lead = Read_Numeral(T, P, 10, Digit);
+  if (Lead.End != std::string::npos && At_One_Of(T, Lead.End, "#:")) {
+    if (Lead.Value < 2 || Lead.Value > 16) return std::nullopt;
+    R.Base = static_cast<unsigned>(Lead.Value);
+    const char Mark = T[Lead.End];
+    P = Lead.End + 1;
+    const Numeral Int = Read_Numeral(T, P, R.Base, Hex);
+    std::size_t Int_End = P;
+    if (Int.End != std::string::npos) {
+      if (!Int.Below_Base) return std::nullopt;
+      Collect(P, Int.End);
+      Int_End = Int.End;
+    } else if (At(T, P, '_') || (P < T.size() && Hex(T[P]))) {
+      return std::nullopt;
+    }
+    P = Int_End;
+    bool Any = Int_End > Lead.End + 1;
+    if (At(T, P, '.')) {
+      const Numeral Frac = Read_Numeral(T, P + 1, R.Base, Hex);
+      if (Frac.End != std::string::npos) {
+        if (!Frac.Below_Base) return std::nullopt;
+        const std::size_t Before = R.Digits.size();
+        Collect(P + 1, Frac.End);
+        R.Fraction = R.Digits.size() - Before;
+        P = Frac.End;
+        Any = true;
+      } else {
+        ++P;
+      }
+    }
+    if (!Any || !At(T, P, Mark)) return std::nullopt;
+    ++P;
+  } else {
+    if (Lead.End != std::string::npos) {
+      Collect(P, Lead.End);
+      P = Lead.End;
+      if (At(T, P, '.')) {
+        ++P;
+        const Numeral Frac = Read_Numeral(T, P, 10, Digit);
+        if (Frac.End != std::string::npos) {
+          Collect(P, Frac.End);
+          R.Fraction = static_cast<std::size_t>(Frac.Digits);
+          P = Frac.End;
+        } else if (P < T.size() && (Digit(T[P]) || T[P] == '_')) {
+          return std::nullopt;
+        }
+      }
+    } else {
+      if (!At(T, P, '.')) return std::nullopt;
+      const Numeral Frac = Read_Numeral(T, P + 1, 10, Digit);
+      if (Frac.End == std::string::npos) return std::nullopt;
+      Collect(P + 1, Frac.End);
+      R.Fraction = static_cast<std::size_t>(Frac.Digits);
+      P = Frac.End;
+    }
+  }
+  if (At_One_Of(T, P, "Ee")) {
+    ++P;
+    bool Negative = false;
+    if (At_One_Of(T, P, "+-")) {
+      Negative = T[P] == '-';
+      ++P;
+    }
+    const Numeral E = Read_Numeral(T, P, 10, Digit);
+    if (E.End == std::string::npos) return std::nullopt;
+    const long long Limit = 1LL << 40;
+    const long long Value = E.Value >= static_cast<unsigned __int128>(Limit) ? Limit : static_cast<long long>(E.Value);
+    R.Exponent = Negative ? -Value : Value;
+    P = E.End;
+  }
+  if (P != T.size()) return std::nullopt;
+  return R;
+}
+
+}  // namespace
+
+bool Is_Real_Literal(const std::string& Text) { return Parse_Real(Text).has_value(); }
+
+std::optional<float> Real_Value(const std::string& Text) {
+  const auto R = Parse_Real(Text);
+  if (!R) return std::nullopt;
+  // Trailing zeros after the point never reach the value.
+  std::string Digits = R->Digits;
+  std::size_t Fraction = R->Fraction;
+  while (Fraction > 0 && Digits.back() == '0') {
+    Digits.pop_back();
+    --Fraction;
+  }
+  std::size_t First = 0;
+  while (First < Digits.size() && Digits[First] == '0') ++First;
+  const std::string Significant = Digits.substr(First);
+  const long long Scale = R->Exponent - static_cast<long long>(Fraction);
+  const float Zero = R->Minus ? -0.0f : 0.0f;
+
+  if (R->Base == 10) {
+    if (Significant.empty()) return Zero;
+    if (Significant.size() > 19 || Scale < -22 || Scale > 22) return std::nullopt;
+    const std::string Normal = (R->Minus ? "-" : "") + Significant + "e" + std::to_string(Scale);
+    return static_cast<float>(std::strtold(Normal.c_str(), nullptr));
+  }
+  int Bits = 0;
+  switch (R->Base) {
+    case 2: Bits = 1; break;
+    case 4: Bits = 2; break;
+    case 8: Bits = 3; break;
+    case 16: Bits = 4; break;
+    default: return std::nullopt;
+  }
+  unsigned __int128 Mantissa = 0;
+  for (char C : Significant) {
+    Mantissa = Mantissa * R->Base + static_cast<unsigned>(Hex_Value(C));
+    if (Mantissa > UINT64_MAX) return std::nullopt;
+  }
+  const long long Power = Scale * Bits;
+  // Base^Scale overflows the extended format from 2^16384 on: zero times
+  // that infinity is NaN, anything else infinite.
+  if (Power >= 16384) {
+    return Mantissa == 0 ? std::numeric_limits<float>::quiet_NaN()
+                         : (R->Minus ? -1 : 1) * std::numeric_limits<float>::infinity();
+  }
+  if (Mantissa == 0) return Zero;
+  if (Power <= -16384) return Zero;  // 1 / infinity
+  long double Value = std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(Mantissa)),
+                                 static_cast<int>(Power));
+  if (R->Minus) Value = -Value;
+  return static_cast<float>(Value);
+}
+
+}  // namespace reference
