@@ -62,9 +62,10 @@ std::string Model(console::Text_File& In, int& Error) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  if (Size == 0) return 0;
-  harness::Time_Limit Limit;
+namespace {
+
+void Check(const std::uint8_t* Data, std::size_t Size) {
+  if (Size == 0) return;
   const bool Regular = (Data[0] & 1) != 0;
 
   harness::Memory_Input Model_In(Data + 1, Size - 1, Regular);
@@ -91,5 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     harness::Fail("error other than DATA_ERROR or END_ERROR", std::to_string(Error));
   }
   if (Out.File.Col != 1) harness::Fail("output left mid-line", Out.Bytes.substr(0, 300));
-  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return harness::Run(Check, Data, Size);
 }

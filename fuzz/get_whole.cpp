@@ -11,9 +11,10 @@
 #include "harness.hpp"
 #include "reference.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  if (Size == 0) return 0;
-  harness::Time_Limit Limit;
+namespace {
+
+void Check(const std::uint8_t* Data, std::size_t Size) {
+  if (Size == 0) return;
   const bool Regular = (Data[0] & 1) != 0;
   harness::Memory_Input In(Data + 1, Size - 1, Regular);
   const std::string S = reference::Logical(Data + 1, Size - 1);
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (L.End_Of_Input) {
       if (Read || Kind != console::Error_Kind::END_ERROR) harness::Fail("end of input", Text);
       if (In.Peek() != console::End_Of_Input) harness::Fail("input left after END_ERROR", Text);
-      return 0;
+      return;
     }
     const auto Expected = reference::Whole_Value(Text);
     if (Expected) {
@@ -46,7 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const int Next = In.Peek();
     const int Want = L.End < S.size() ? static_cast<unsigned char>(S[L.End]) : console::End_Of_Input;
     if (Next != Want) harness::Fail("next unread character", Text);
-    if (L.End == L.Start) return 0;  // nothing consumed: every later read fails the same way
+    if (L.End == L.Start) return;  // nothing consumed: every later read fails the same way
     Pos = L.End;
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return harness::Run(Check, Data, Size);
 }

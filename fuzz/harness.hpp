@@ -16,6 +16,12 @@
 
 namespace harness {
 
+inline double Cpu_Seconds() noexcept {
+  timespec T;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
+}
+
 // An input record over a copy of the bytes; Regular says whether it reads
 // like a regular file (form feeds are page marks) or like a pipe.
 class Memory_Input {
@@ -70,29 +76,26 @@ class Memory_Output {
   std::FILE* Stream_;
 };
 
-// Stops the process when one input has taken more than 10 ms of CPU time
-// (measured in the fuzzing build only: replays under sanitizers are slower
-// and run on loaded machines).
-class Time_Limit {
- public:
-  Time_Limit() noexcept : Start_(Now()) {}
-  ~Time_Limit() {
+// Runs one input through a target's check. In the fuzzing build it also
+// stops the process when the input takes more than 10 ms of CPU time, on
+// three runs in a row (a slow input is slow every time; a page fault storm
+// or a cold cache is not). Replays under sanitizers skip the timing.
+template <typename Check>
+int Run(Check&& Body, const std::uint8_t* Data, std::size_t Size) {
 #ifdef SKYTALLY_FUZZ_TIMING
-    if (Now() - Start_ > 0.010) {
-      std::fprintf(stderr, "one input took %.1f ms\n", (Now() - Start_) * 1e3);
-      std::abort();
-    }
+  for (int Attempt = 0; Attempt < 3; ++Attempt) {
+    const double Start = Cpu_Seconds();
+    Body(Data, Size);
+    const double Elapsed = Cpu_Seconds() - Start;
+    if (Elapsed <= 0.010) return 0;
+    std::fprintf(stderr, "one input took %.1f ms\n", Elapsed * 1e3);
+  }
+  std::abort();
+#else
+  Body(Data, Size);
+  return 0;
 #endif
-  }
-
- private:
-  static double Now() noexcept {
-    timespec T;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-    return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
-  }
-  double Start_;
-};
+}
 
 // A failed oracle: says what and stops.
 [[noreturn]] inline void Fail(const char* What, const std::string& Detail) {

@@ -97,9 +97,10 @@ std::string Special(float V, int Fore, int Aft, int Exp) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  if (Size < 7) return 0;
-  harness::Time_Limit Limit;
+namespace {
+
+void Check(const std::uint8_t* Data, std::size_t Size) {
+  if (Size < 7) return;
   std::uint32_t Bits;
   std::memcpy(&Bits, Data, 4);
   float V;
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
   if (!std::isfinite(V)) {
     if (Image != Special(V, Fore, Aft, Exp)) harness::Fail("special value", Detail);
-    return 0;
+    return;
   }
   if (!Has_Layout(Image, NFrac, Exp)) harness::Fail("layout", Detail);
   if (std::signbit(V) != (Image.find('-') != std::string::npos && Image.find('-') < Image.find('.'))) {
@@ -127,5 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (Exp == 0 && NFrac <= 16 && std::fabs(static_cast<long double>(V)) * std::pow(10.0L, NFrac) < 1e18L) {
     if (Image != Exact_Fixed(V, Fore, NFrac)) harness::Fail("exact digits", Detail + " wanted " + Exact_Fixed(V, Fore, NFrac));
   }
-  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return harness::Run(Check, Data, Size);
 }

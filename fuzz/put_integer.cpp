@@ -32,9 +32,10 @@ std::string Field(std::int32_t V, int Width, int Base) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  if (Size < 7) return 0;
-  harness::Time_Limit Limit;
+namespace {
+
+void Check(const std::uint8_t* Data, std::size_t Size) {
+  if (Size < 7) return;
   std::int32_t V;
   std::memcpy(&V, Data, 4);
   const int Width = (Data[4] | (Data[5] << 8)) % 600 - 100;
@@ -52,9 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (In_Range || E.Id != console::Error_Kind::CONSTRAINT_ERROR || !Out.Bytes.empty()) {
       harness::Fail("field range check", std::to_string(Width) + " " + std::to_string(Base));
     }
-    return 0;
+    return;
   }
   if (Out.Bytes != Field(V, Width, Base)) harness::Fail("whole-number field", Out.Bytes);
   if (Out.File.Col != 1 + static_cast<int>(Out.Bytes.size())) harness::Fail("column", Out.Bytes);
-  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return harness::Run(Check, Data, Size);
 }
