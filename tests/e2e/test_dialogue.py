@@ -173,8 +173,10 @@ class Platform_Writes(unittest.TestCase):
             with self.subTest(years=years), tempfile.TemporaryDirectory() as tmp:
                 log = os.path.join(tmp, "trace")
                 data = ("%d\n" % years + figures([2.5] * 12 * years)).encode()
+                # A leak check cannot run under ptrace in a sanitized build.
+                env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
                 p = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, SKYTALLY],
-                                   input=data, stdout=subprocess.PIPE, timeout=60)
+                                   input=data, stdout=subprocess.PIPE, timeout=60, env=env)
                 self.assertEqual(p.returncode, 0)
                 with open(log) as f:
                     writes = [line for line in f if line.startswith("write(1,")]

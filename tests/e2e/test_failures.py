@@ -74,6 +74,8 @@ class Report(unittest.TestCase):
     def test_message_cut_at_200_characters(self):
         self.check("long-message", "", report("DATA_ERROR", "x" * 199 + "y"))
 
+    @unittest.skipIf(os.environ.get("SKYTALLY_SANITIZED"),
+                     "the sanitizers' allocator ends the process instead of failing the request")
     def test_exhausted_memory(self):
         self.check("heap", "", report("STORAGE_ERROR", "heap exhausted"))
 
