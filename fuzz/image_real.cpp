@@ -18,51 +18,10 @@
 #include <string>
 
 #include "console/image_real.hpp"
+#include "exact_image.hpp"
 #include "harness.hpp"
 
 namespace {
-
-__extension__ typedef unsigned __int128 U128;
-
-std::string Digits(U128 N) {
-  std::string D;
-  do {
-    D.insert(D.begin(), static_cast<char>('0' + static_cast<int>(N % 10)));
-    N /= 10;
-  } while (N != 0);
-  return D;
-}
-
-// The blanks and the minus sign before Int_Digits characters of a field
-// of Fore: the minus sign is always written.
-std::string Lead(int Fore, std::size_t Int_Digits, bool Minus) {
-  const int Room = Fore - static_cast<int>(Int_Digits) - (Minus ? 1 : 0);
-  return std::string(Room > 0 ? static_cast<std::size_t>(Room) : 0, ' ') + (Minus ? "-" : "");
-}
-
-// floor(|V| * 10^NFrac + 1/2) with the layout of Exp = 0; V finite, with
-// |V| * 10^NFrac below 10^18 and NFrac at most 16.
-std::string Exact_Fixed(float V, int Fore, int NFrac) {
-  int Exponent;
-  const float Fraction = std::frexp(std::fabs(V), &Exponent);
-  const auto Mantissa = static_cast<U128>(std::ldexp(Fraction, 24));
-  const int E = Exponent - 24;
-  U128 Scaled = Mantissa;
-  for (int K = 0; K < NFrac; ++K) Scaled *= 10;
-  U128 Rounded;
-  if (E >= 0) {
-    Rounded = Scaled << E;
-  } else if (-E >= 120) {
-    Rounded = 0;
-  } else {
-    const int K = -E;
-    Rounded = (2 * Scaled + (static_cast<U128>(1) << K)) >> (K + 1);
-  }
-  std::string D = Digits(Rounded);
-  if (D.size() <= static_cast<std::size_t>(NFrac)) D.insert(0, static_cast<std::size_t>(NFrac) + 1 - D.size(), '0');
-  const std::size_t Int_Digits = D.size() - static_cast<std::size_t>(NFrac);
-  return Lead(Fore, Int_Digits, std::signbit(V)) + D.substr(0, Int_Digits) + "." + D.substr(Int_Digits);
-}
 
 bool Is_Digit(char C) { return C >= '0' && C <= '9'; }
 
@@ -126,7 +85,7 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
     harness::Fail("sign", Detail);
   }
   if (Exp == 0 && NFrac <= 16 && std::fabs(static_cast<long double>(V)) * std::pow(10.0L, NFrac) < 1e18L) {
-    if (Image != Exact_Fixed(V, Fore, NFrac)) harness::Fail("exact digits", Detail + " wanted " + Exact_Fixed(V, Fore, NFrac));
+    if (Image != exact::Fixed(V, Fore, NFrac)) harness::Fail("exact digits", Detail + " wanted " + exact::Fixed(V, Fore, NFrac));
   }
 }
 
