@@ -13,14 +13,18 @@
 
 namespace {
 
+constexpr int Max_Reads = 64;
+
 void Check(const std::uint8_t* Data, std::size_t Size) {
   if (Size == 0) return;
   const bool Regular = (Data[0] & 1) != 0;
   harness::Memory_Input In(Data + 1, Size - 1, Regular);
   const std::string S = reference::Logical(Data + 1, Size - 1);
 
+  // Each input makes at most Max_Reads reads, so that the time limit
+  // stands for one read's cost rather than for the length of the input.
   std::size_t Pos = 0;
-  for (;;) {
+  for (int Reads = 0; Reads < Max_Reads; ++Reads) {
     const reference::Load L = reference::Load_Whole(S, Pos, Regular);
     const std::string Text = reference::Buffered(S.substr(L.Start, L.End - L.Start));
     std::int32_t Value = 0;
