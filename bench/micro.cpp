@@ -1,0 +1,163 @@
+// Micro-benchmarks of the number images and readers, each beside the C
+// library routine that does the nearest job on the same data.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/get_number.hpp"
+#include "console/image_integer.hpp"
+#include "console/image_real.hpp"
+#include "console/put_number.hpp"
+#include "console/text_file.hpp"
+
+namespace {
+
+using namespace console;
+
+std::vector<float> Rain_Figures() {
+  std::mt19937 Random(1);
+  std::uniform_real_distribution<float> Amount(0.0f, 2000.0f);
+  std::vector<float> Values(4096);
+  for (float& V : Values) V = Amount(Random);
+  return Values;
+}
+
+std::vector<std::int32_t> Counts() {
+  std::mt19937 Random(2);
+  std::uniform_int_distribution<std::int32_t> Count(0, 20000000);
+  std::vector<std::int32_t> Values(4096);
+  for (auto& V : Values) V = Count(Random);
+  return Values;
+}
+
+void Set_Image_Real_5_3_0(benchmark::State& State) {
+  const auto Values = Rain_Figures();
+  char Buf[Real_Buffer_Size];
+  std::size_t K = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Set_Image_Real(Values[K++ & 4095], Buf, 5, 3, 0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Set_Image_Real_5_3_0);
+
+void Anchor_snprintf_9_3f(benchmark::State& State) {
+  const auto Values = Rain_Figures();
+  char Buf[64];
+  std::size_t K = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095])));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Anchor_snprintf_9_3f);
+
+void Image_Integer_Prompt(benchmark::State& State) {
+  const auto Values = Counts();
+  std::size_t K = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(Image_Integer(Values[K++ & 4095]));
+}
+BENCHMARK(Image_Integer_Prompt);
+
+void Set_Image_Width_Integer_11(benchmark::State& State) {
+  const auto Values = Counts();
+  char Buf[Integer_Buffer_Size];
+  std::size_t K = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Set_Image_Width_Integer(Values[K++ & 4095], 11, Buf));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Set_Image_Width_Integer_11);
+
+void Anchor_snprintf_11d(benchmark::State& State) {
+  const auto Values = Counts();
+  char Buf[64];
+  std::size_t K = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(std::snprintf(Buf, sizeof Buf, "%11d", Values[K++ & 4095]));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(Anchor_snprintf_11d);
+
+// The whole-number Put with Width 11 into a buffered stream on /dev/null:
+// the image, the checks and the hand-over to the stream, not the system call.
+void Put_Width_11(benchmark::State& State) {
+  const auto Values = Counts();
+  std::FILE* Null = std::fopen("/dev/null", "w");
+  Text_File Out;
+  Open_System_File(Out, Null, "*null", File_Mode::Out_File);
+  std::size_t K = 0;
+  for (auto _ : State) Put(&Out, Values[K++ & 4095], 11, 10);
+  std::fclose(Null);
+}
+BENCHMARK(Put_Width_11);
+
+// Typical figures of a rain record, blank-separated, one literal each.
+std::string Literals(bool Real, std::size_t N) {
+  std::mt19937 Random(3);
+  std::string Text;
+  for (std::size_t K = 0; K < N; ++K) {
+    const auto R = static_cast<unsigned>(Random());
+    if (Real) {
+      Text += std::to_string(R % 300) + "." + std::to_string(R % 10) + std::to_string((R >> 8) % 10);
+    } else {
+      Text += std::to_string(R % 100000);
+    }
+    Text += (K % 12 == 11) ? '\n' : ' ';
+  }
+  return Text;
+}
+
+constexpr std::size_t Literal_Count = 1 << 16;
+
+template <typename Item>
+void Get_From_Memory(benchmark::State& State) {
+  const bool Real = std::is_same_v<Item, float>;
+  std::string Text = Literals(Real, Literal_Count);
+  std::FILE* Stream = fmemopen(Text.data(), Text.size(), "r");
+  Text_File In;
+  Open_System_File(In, Stream, "*memory", File_Mode::In_File);
+  std::size_t Left = Literal_Count;
+  for (auto _ : State) {
+    if (Left-- == 0) {
+      State.PauseTiming();
+      std::rewind(Stream);
+      In.Pushed_Back = -1;
+      Left = Literal_Count - 1;
+      State.ResumeTiming();
+    }
+    Item Value;
+    Get(&In, Value);
+    benchmark::DoNotOptimize(Value);
+  }
+  std::fclose(Stream);
+}
+BENCHMARK(Get_From_Memory<float>)->Name("Get_Real");
+BENCHMARK(Get_From_Memory<std::int32_t>)->Name("Get_Whole");
+
+template <bool Real>
+void Anchor_Strto(benchmark::State& State) {
+  const std::string Text = Literals(Real, Literal_Count);
+  const char* P = Text.c_str();
+  for (auto _ : State) {
+    char* End;
+    if constexpr (Real) {
+      benchmark::DoNotOptimize(std::strtof(P, &End));
+    } else {
+      benchmark::DoNotOptimize(std::strtol(P, &End, 10));
+    }
+    P = *End == '\0' ? Text.c_str() : End;
+  }
+}
+BENCHMARK(Anchor_Strto<true>)->Name("Anchor_strtof");
+BENCHMARK(Anchor_Strto<false>)->Name("Anchor_strtol");
+
+}  // namespace
+
+BENCHMARK_MAIN();

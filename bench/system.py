@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Whole-run benchmark of skytally beside the baseline (bench/baseline.c).
+
+Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...]
+
+For 1, 1,000, 100,000 and 1,000,000 years of generated figures (plain
+decimals, exponents, underscores and based literals, several to a line and
+one to a line), with standard output to /dev/null, to a regular file and to
+a pipe read by cat, it prints the median wall time of N runs of each
+program (taken alternately), figures per second, skytally's time divided by
+the baseline's, peak resident memory, and the read and write system calls
+of one run (from the kernel's accounting in /proc/PID/io). Then the
+pathological figures: a ten-million-digit literal, exponents near 2^31,
+ten million blanks, at two lengths each to show the time is linear."""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+# One year: twelve figures in the forms users type, some lines holding
+# several figures and some one.
+YEAR = (b"12.5 3 1_000.25 2.5e1\n"
+        b"16#A#\n"
+        b"0.75 4.125E+1 7_5 2#1010#\n"
+        b"99.5\n"
+        b"1e-1 .5\n")
+
+
+def make_input(path, years):
+    with open(path, "wb") as f:
+        f.write(b"%d\n" % years)
+        block = YEAR * 1000
+        for _ in range(years // 1000):
+            f.write(block)
+        f.write(YEAR * (years % 1000))
+
+
+def run_once(launch, program, input_path, sink):
+    """One run; returns (wall, peak KiB, reads, writes, status)."""
+    with open(input_path, "rb") as stdin:
+        if sink == "pipe":
+            cat = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+            p = subprocess.run([launch, program], stdin=stdin, stdout=cat.stdin,
+                               stderr=subprocess.PIPE, check=True)
+            cat.stdin.close()
+            cat.wait()
+        else:
+            target = "/dev/null" if sink == "/dev/null" else sink
+            with open(target, "wb") as out:
+                p = subprocess.run([launch, program], stdin=stdin, stdout=out,
+                                   stderr=subprocess.PIPE, check=True)
+    # The launcher's line comes last, after any report of the program's own.
+    wall, rss, reads, writes, status = p.stderr.splitlines()[-1].split()
+    return float(wall), int(rss), int(reads), int(writes), int(status)
+
+
+def compare(build, years, runs, input_path, sink, label):
+    launch = os.path.join(build, "bench", "launch")
+    sky = os.path.join(build, "skytally", "skytally")
+    base = os.path.join(build, "bench", "baseline")
+    sky_runs, base_runs = [], []
+    for _ in range(runs):
+        sky_runs.append(run_once(launch, sky, input_path, sink))
+        base_runs.append(run_once(launch, base, input_path, sink))
+    sky_time = statistics.median(r[0] for r in sky_runs)
+    base_time = statistics.median(r[0] for r in base_runs)
+    _, rss, reads, writes, status = sky_runs[0]
+    _, _, base_reads, base_writes, base_status = base_runs[0]
+    assert status == 0 and base_status == 0, (status, base_status)
+    figures = 12 * years
+    print("%9d  %-9s %9.3f s %9.3f s %6.3f %12.0f %8d KiB %9d %9d %9d %9d %s" % (
+        years, label, sky_time, base_time, sky_time / base_time,
+        figures / sky_time, rss, reads, writes, base_reads, base_writes,
+        "ok" if writes == 15 * years + 10 and writes == base_writes else "WRITES DIFFER"))
+    return rss
+
+
+def pathological(build, runs):
+    launch = os.path.join(build, "bench", "launch")
+    sky = os.path.join(build, "skytally", "skytally")
+    cases = [
+        ("digits", lambda n: b"0" * (n - 1) + b"7"),
+        ("blanks", lambda n: b" " * n + b"7"),
+        ("line ends", lambda n: b"\n" * n + b"7"),
+        ("zeros, then e-2147483639", lambda n: b"1." + b"0" * n + b"e-2147483639"),
+    ]
+    print("\npathological figure                    length      time    per char")
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "input")
+        for name, make in cases + [("1e-2147483639", None), ("1e2147483639 (rejected)", None)]:
+            for n in ((5_000_000, 10_000_000) if make else (0,)):
+                with open(path, "wb") as f:
+                    f.write(b"1\n")
+                    f.write(make(n) if make else name.split()[0].encode())
+                    f.write(b"\n" + b"1\n" * 11)
+                times = [run_once(launch, sky, path, "/dev/null")[0] for _ in range(runs)]
+                t = statistics.median(times)
+                print("%-36s %10d %9.4f s %8.2f ns" % (name, n, t, t / n * 1e9 if n else 0))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("build", nargs="?", default="build")
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--years", default="1,1000,100000,1000000")
+    args = ap.parse_args()
+    years_list = [int(y) for y in args.years.split(",")]
+    print("    years  stdout     skytally   baseline  ratio    figures/s  peak RSS"
+          "     reads    writes  b.reads  b.writes")
+    peaks = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        input_path = os.path.join(tmp, "input")
+        out_path = os.path.join(tmp, "output")
+        for years in years_list:
+            make_input(input_path, years)
+            for sink in ("/dev/null", "file", "pipe"):
+                peaks[(years, sink)] = compare(args.build, years, args.runs, input_path,
+                                               out_path if sink == "file" else sink, sink)
+    lo, hi = min(years_list), max(years_list)
+    print("\npeak RSS growth from %d to %d years: %d KiB" % (
+        lo, hi, max(peaks[(hi, s)] - peaks[(lo, s)] for s in ("/dev/null", "file", "pipe"))))
+    pathological(args.build, args.runs)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
