@@ -6,43 +6,36 @@ namespace console {
 
 namespace {
 
-int Read_Byte(std::FILE* Stream) {
-  const int C = getc_unlocked(Stream);
-  if (C == EOF && ferror_unlocked(Stream)) {
-    Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
-  }
-  return C;
+void Check_Read_Error(std::FILE* Stream) {
+  if (ferror_unlocked(Stream)) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
 }
 
 }  // namespace
 
-int Getc(Text_File& File) {
-  if (File.Pushed_Back >= 0) {
-    const int C = File.Pushed_Back;
-    File.Pushed_Back = -1;
-    return C;
-  }
-  std::FILE* const Stream = File.Stream;
-  if (feof_unlocked(Stream)) return End_Of_Input;
-  const int C = Read_Byte(Stream);
-  if (C != '\r') return C;
+namespace detail {
 
+int Getc_Slow(Text_File& File, int C) {
+  std::FILE* const Stream = File.Stream;
+  if (C == EOF) {
+    Check_Read_Error(Stream);
+    return End_Of_Input;
+  }
   // A carriage return right before a line feed is dropped.
-  const int Next = Read_Byte(Stream);
+  const int Next = getc_unlocked(Stream);
   if (Next == '\n') return '\n';
-  if (Next != EOF && ungetc(Next, Stream) == EOF) {
+  if (Next == EOF) {
+    Check_Read_Error(Stream);
+  } else if (ungetc(Next, Stream) == EOF) {
     Raise(Error_Kind::DEVICE_ERROR, "character source: look-ahead not handed back");
   }
   return '\r';
 }
 
-void Ungetc(int Character, Text_File& File) {
-  if (Character == End_Of_Input) return;
+void Ungetc_Refused() {
   // The record holds one character handed back; it cannot take a second.
-  if (File.Pushed_Back >= 0) {
-    Raise(Error_Kind::DEVICE_ERROR, "character source: push-back refused");
-  }
-  File.Pushed_Back = Character;
+  Raise(Error_Kind::DEVICE_ERROR, "character source: push-back refused");
 }
+
+}  // namespace detail
 
 }  // namespace console
