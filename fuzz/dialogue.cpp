@@ -85,13 +85,13 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
   console::Current_Input = nullptr;
   console::Current_Output = nullptr;
 
-  if (Out.Bytes != Want) harness::Fail("transcript", Out.Bytes.substr(0, 300));
+  if (Out.Bytes() != Want) harness::Fail("transcript", Out.Bytes().substr(0, 300));
   if (Error != Want_Error) harness::Fail("error kind", std::to_string(Error));
   if (Error != -1 && Error != static_cast<int>(console::Error_Kind::DATA_ERROR) &&
       Error != static_cast<int>(console::Error_Kind::END_ERROR)) {
     harness::Fail("error other than DATA_ERROR or END_ERROR", std::to_string(Error));
   }
-  if (Out.File.Col != 1) harness::Fail("output left mid-line", Out.Bytes.substr(0, 300));
+  if (Out.File.Col != 1) harness::Fail("output left mid-line", Out.Bytes().substr(0, 300));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "console/char_source.hpp"
 #include "console/text_file.hpp"
+#include "streams.hpp"
 
 namespace harness {
 
@@ -51,30 +52,8 @@ class Memory_Input {
   std::FILE* Stream_;
 };
 
-// An unbuffered output record that collects what is written.
-class Memory_Output {
- public:
-  Memory_Output() {
-    cookie_io_functions_t Functions{};
-    Functions.write = [](void* Self, const char* Buf, std::size_t Size) -> ssize_t {
-      static_cast<Memory_Output*>(Self)->Bytes.append(Buf, Size);
-      return static_cast<ssize_t>(Size);
-    };
-    Stream_ = fopencookie(this, "w", Functions);
-    if (Stream_ == nullptr) std::abort();
-    std::setvbuf(Stream_, nullptr, _IONBF, 0);
-    console::Open_System_File(File, Stream_, "*fuzz-output", console::File_Mode::Out_File);
-  }
-  ~Memory_Output() { std::fclose(Stream_); }
-  Memory_Output(const Memory_Output&) = delete;
-  Memory_Output& operator=(const Memory_Output&) = delete;
-
-  console::Text_File File;
-  std::string Bytes;
-
- private:
-  std::FILE* Stream_;
-};
+// The output record: test::Counting_Output, which collects what is written.
+using Memory_Output = test::Counting_Output;
 
 // Runs one input through a target's check. In the fuzzing build it also
 // stops the process when the input takes more than 10 ms of CPU time, on

@@ -50,13 +50,13 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
     console::Put(&Out.File, V, Width, Base);
     if (!In_Range) harness::Fail("out-of-range field accepted", std::to_string(Width) + " " + std::to_string(Base));
   } catch (const console::Exception_Occurrence& E) {
-    if (In_Range || E.Id != console::Error_Kind::CONSTRAINT_ERROR || !Out.Bytes.empty()) {
+    if (In_Range || E.Id != console::Error_Kind::CONSTRAINT_ERROR || !Out.Bytes().empty()) {
       harness::Fail("field range check", std::to_string(Width) + " " + std::to_string(Base));
     }
     return;
   }
-  if (Out.Bytes != Field(V, Width, Base)) harness::Fail("whole-number field", Out.Bytes);
-  if (Out.File.Col != 1 + static_cast<int>(Out.Bytes.size())) harness::Fail("column", Out.Bytes);
+  if (Out.Bytes() != Field(V, Width, Base)) harness::Fail("whole-number field", Out.Bytes());
+  if (Out.File.Col != 1 + static_cast<int>(Out.Bytes().size())) harness::Fail("column", Out.Bytes());
 }
 
 }  // namespace
