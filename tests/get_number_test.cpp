@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/errors.hpp"
+#include "console/extended.hpp"
 #include "console/get_number.hpp"
 #include "streams.hpp"
 
@@ -323,6 +324,15 @@ TEST(Real_Get, Overlong_Literals) {
   Check_Read<float>("1" + std::string(298, '0') + ".5\n", Range, 0, "\n");
   Check_Read<float>("0." + std::string(400, '0') + "1\n", V, 0.0f, "\n");
   Check_Read<float>(std::string(400, '0') + "1.5\n", V, 5.0f, "\n");
+}
+
+TEST(Real_Get, Sets_The_Extended_Mode_Itself) {
+  // Single precision, round toward zero: the scan must not be affected.
+  unsigned short Truncating = 0x0C7F;
+  __asm__ __volatile__("fldcw %0" : : "m"(Truncating));
+  Check_Read<float>("0.1\n", V, 0.1f, "\n");
+  Check_Read<float>("3.4028235677e38\n", V, Max_Single, "\n");
+  EXPECT_EQ(Get_Extended_Control_Word(), Extended_Control_Word);
 }
 
 // While the digits fit 64 bits and the final scale lies within -22 .. 22,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/errors.hpp"
+#include "console/extended.hpp"
 #include "console/image_real.hpp"
 
 namespace {
@@ -149,6 +150,7 @@ TEST(Real_Image, Sets_The_Extended_Mode_Itself) {
   unsigned short Truncating = 0x0C7F;
   __asm__ __volatile__("fldcw %0" : : "m"(Truncating));
   EXPECT_EQ(Image(3.7916666f, 5, 3, 0), "    3.792");
+  EXPECT_EQ(console::Get_Extended_Control_Word(), console::Extended_Control_Word);
   EXPECT_EQ(Image(1.0f / 3.0f, 1, 20, 2), "3.33333343267440796000E-1");
 }
 
