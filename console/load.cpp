@@ -16,17 +16,8 @@ void Store_Char(Text_File& File, Literal& Lit, int C) noexcept {
   Lit.Buf[Lit.Ptr] = static_cast<char>(C);
 }
 
-// Takes the next character if it is Wanted; reports whether it did.
-bool Load(Text_File& File, Literal& Lit, char Wanted) {
-  const int C = Getc(File);
-  if (C == static_cast<unsigned char>(Wanted)) {
-    Store_Char(File, Lit, C);
-    return true;
-  }
-  Ungetc(C, File);
-  return false;
-}
-
+// Takes the next character if it is one of the two wanted; reports whether
+// it did.
 bool Load(Text_File& File, Literal& Lit, char Wanted_1, char Wanted_2) {
   const int C = Getc(File);
   if (C == static_cast<unsigned char>(Wanted_1) || C == static_cast<unsigned char>(Wanted_2)) {
@@ -36,6 +27,8 @@ bool Load(Text_File& File, Literal& Lit, char Wanted_1, char Wanted_2) {
   Ungetc(C, File);
   return false;
 }
+
+bool Load(Text_File& File, Literal& Lit, char Wanted) { return Load(File, Lit, Wanted, Wanted); }
 
 // A numeral: digits, with an underscore allowed only right after a digit.
 template <bool (*Is_Numeral_Digit)(int) noexcept>
