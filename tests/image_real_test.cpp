@@ -10,6 +10,7 @@
 #include "console/errors.hpp"
 #include "console/extended.hpp"
 #include "console/image_real.hpp"
+#include "exact_image.hpp"
 
 namespace {
 
@@ -23,8 +24,6 @@ float From_Bits(std::uint32_t Bits) {
   std::memcpy(&V, &Bits, sizeof V);
   return V;
 }
-
-__extension__ typedef unsigned __int128 U128;
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
@@ -91,35 +90,8 @@ TEST(Real_Image, Largest_Layout_Fits_The_Buffer) {
   EXPECT_EQ(Image(1.0e-45f, 255, 255, 0).size(), 255u + 1 + 255);
 }
 
-// floor(|V| * 1000 + 1/2) in exact integer arithmetic, laid out as the
-// dialogue's layout does: the value rounded to 3 decimals, halves away
-// from zero, the integer part right-aligned in 5 with the minus sign.
-std::string Exact_5_3_0(float V) {
-  int Exponent;
-  const float Fraction = std::frexp(std::fabs(V), &Exponent);
-  const auto Mantissa = static_cast<U128>(std::ldexp(Fraction, 24));
-  const int E = Exponent - 24;  // |V| = Mantissa * 2^E
-  U128 Rounded;
-  const U128 N = Mantissa * 1000;
-  if (E >= 0) {
-    Rounded = N << E;
-  } else if (-E >= 100) {
-    Rounded = 0;
-  } else {
-    const int K = -E;
-    Rounded = (2 * N + (static_cast<U128>(1) << K)) >> (K + 1);
-  }
-  std::string Digits;
-  do {
-    Digits.insert(Digits.begin(), static_cast<char>('0' + static_cast<int>(Rounded % 10)));
-    Rounded /= 10;
-  } while (Rounded != 0);
-  while (Digits.size() < 4) Digits.insert(Digits.begin(), '0');
-  std::string Int_Part = Digits.substr(0, Digits.size() - 3);
-  if (std::signbit(V)) Int_Part.insert(Int_Part.begin(), '-');
-  while (Int_Part.size() < 5) Int_Part.insert(Int_Part.begin(), ' ');
-  return Int_Part + "." + Digits.substr(Digits.size() - 3);
-}
+// The dialogue's layout in exact integer arithmetic: floor(|V| * 1000 + 1/2).
+std::string Exact_5_3_0(float V) { return exact::Fixed(V, 5, 3); }
 
 TEST(Real_Image, Dialogue_Layout_Matches_Exact_Rounding_Below_1e18) {
   std::mt19937 Random(20261220);

@@ -109,11 +109,8 @@ TEST(Put_Text, Status_And_Mode_Checks) {
 }
 
 TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
-  std::FILE* Full = std::fopen("/dev/full", "w");
-  ASSERT_NE(Full, nullptr);
-  std::setvbuf(Full, nullptr, _IONBF, 0);
-  Text_File Out;
-  Open_System_File(Out, Full, "*full", File_Mode::Out_File);
+  test::Full_Output Full;
+  Text_File& Out = Full.File;
 
   for (auto* Op : {+[](Text_File& F) { Put(&F, "abc"); }, +[](Text_File& F) { Put_Line(&F, "abc"); },
                    +[](Text_File& F) { Put(&F, 42); }, +[](Text_File& F) { Put(&F, 4.5f, 5, 3, 0); },
@@ -123,12 +120,11 @@ TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
     EXPECT_EQ(Message(E), "No space left on device");
     EXPECT_EQ(Out.Col, 1);
     EXPECT_EQ(Out.Line, 1);
-    EXPECT_FALSE(std::ferror(Full));  // the error indicator is cleared
+    EXPECT_FALSE(Full.Error_Indicator());  // the error indicator is cleared
   }
   const auto Line_End = Raised([&] { New_Line(&Out, 1); });
   EXPECT_EQ(Line_End.Id, Error_Kind::DEVICE_ERROR);
   EXPECT_EQ(Message(Line_End), "Putc: line end not written");
-  std::fclose(Full);
 }
 
 TEST(Put_Number, Whole_Number_Layouts) {

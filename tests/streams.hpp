@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,28 @@ class Counting_Output {
 
   console::Text_File File;
   std::vector<std::string> Writes;
+
+ private:
+  std::FILE* Stream_;
+};
+
+// An unbuffered output record on /dev/full: every write is refused with
+// "No space left on device".
+class Full_Output {
+ public:
+  Full_Output() {
+    Stream_ = std::fopen("/dev/full", "w");
+    if (Stream_ == nullptr) std::abort();
+    std::setvbuf(Stream_, nullptr, _IONBF, 0);
+    console::Open_System_File(File, Stream_, "*full", console::File_Mode::Out_File);
+  }
+  ~Full_Output() { std::fclose(Stream_); }
+  Full_Output(const Full_Output&) = delete;
+  Full_Output& operator=(const Full_Output&) = delete;
+
+  bool Error_Indicator() const { return std::ferror(Stream_) != 0; }
+
+  console::Text_File File;
 
  private:
   std::FILE* Stream_;

@@ -63,11 +63,8 @@ TEST(Finalize, Closes_Head_First_And_Ends_Unfinished_Lines) {
 }
 
 TEST(Finalize, A_Failing_Close_Leaves_The_Rest_Open) {
-  std::FILE* Full = std::fopen("/dev/full", "w");
-  ASSERT_NE(Full, nullptr);
-  std::setvbuf(Full, nullptr, _IONBF, 0);
-  Text_File Failing;
-  Open_System_File(Failing, Full, "*full", File_Mode::Out_File);
+  test::Full_Output Full;
+  Text_File& Failing = Full.File;
   test::Counting_Output Last, First;
   Chain_File(Last.File);
   Chain_File(Failing);
@@ -86,7 +83,6 @@ TEST(Finalize, A_Failing_Close_Leaves_The_Rest_Open) {
   EXPECT_EQ(Last.Bytes(), "b");
   EXPECT_EQ(Chain(), (std::vector<File_Control_Block*>{&Failing, &Last.File}));
   Open_Files = nullptr;
-  std::fclose(Full);
 }
 
 }  // namespace
