@@ -66,6 +66,9 @@ constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 alignas(16) char Alternate_Stack[64 * 1024];
 
+// Calls only functions of the C library, which the loader has bound at
+// start-up (the program is linked with -z now): a fault inside a library
+// mapping cannot recur here through a lazy symbol lookup.
 void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
   const auto Address = reinterpret_cast<std::uintptr_t>(Info->si_addr);
   Fault F{Signal, Info->si_code, Address, false, false};
@@ -98,6 +101,13 @@ console::Exception_Occurrence Fault_Occurrence(const Fault& F) noexcept {
 }
 
 void Install_Fault_Handler() noexcept {
+  // A parent may have left the fault signals blocked; a blocked fault
+  // would end the process by the kernel, with no report.
+  sigset_t Faults;
+  sigemptyset(&Faults);
+  for (const int Signal : Fault_Signals) sigaddset(&Faults, Signal);
+  sigprocmask(SIG_UNBLOCK, &Faults, nullptr);
+
   stack_t Stack{};
   Stack.ss_sp = Alternate_Stack;
   Stack.ss_size = sizeof Alternate_Stack;
@@ -107,7 +117,6 @@ void Install_Fault_Handler() noexcept {
   Action.sa_sigaction = Fault_Handler;
   Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   // A second fault while the handler runs ends the process at once.
-  sigemptyset(&Action.sa_mask);
-  for (const int Signal : Fault_Signals) sigaddset(&Action.sa_mask, Signal);
+  Action.sa_mask = Faults;
   for (const int Signal : Fault_Signals) sigaction(Signal, &Action, nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "console/text_file.hpp"
 
@@ -15,6 +17,12 @@ namespace {
 
 constexpr const char* Finalize_Failed = "finalize/adjust raised exception";
 
+// Set before the first character of a report is written. Nothing may
+// write after that: a second report could hide the first one.
+std::atomic<bool> Report_Started{false};
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the flags are read in a signal handler");
+
 void Text_To_Stderr(const char* Text) noexcept {
   To_Stderr(Text, static_cast<int>(std::strlen(Text)));
 }
@@ -22,6 +30,7 @@ void Text_To_Stderr(const char* Text) noexcept {
 // A line feed, "raised ", the kind, " : " and the message when there is
 // one, a line feed. Nothing else is ever written to standard error.
 void Write_Report(const Exception_Occurrence& Occurrence) noexcept {
+  Report_Started.store(true);
   Text_To_Stderr("\nraised ");
   Text_To_Stderr(Full_Name(Occurrence.Id));
   if (Occurrence.Msg_Length != 0) {
@@ -33,6 +42,32 @@ void Write_Report(const Exception_Occurrence& Occurrence) noexcept {
 
 // True for the one caller that gets to run the end-of-run step.
 bool Enter_Finalization() noexcept { return !Runtime_Finalized.exchange(true); }
+
+// The end-of-run step and the report by calls that raise nothing and
+// allocate nothing. The occurrence becomes PROGRAM_ERROR when the step
+// fails.
+void Finalize_And_Report_Without_Raising(Exception_Occurrence Occurrence) noexcept {
+  if (Enter_Finalization() && !Finalize_After_Fault()) {
+    Occurrence = Make_Occurrence(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
+  }
+  Write_Report(Occurrence);
+}
+
+// What the runtime was carrying when it gave up. Rethrowing the handled
+// exception allocates nothing.
+Exception_Occurrence Terminating_Occurrence() noexcept {
+  const auto Heap_Exhausted = Make_Occurrence(Error_Kind::STORAGE_ERROR, "heap exhausted");
+  if (!std::current_exception()) return Heap_Exhausted;
+  try {
+    throw;
+  } catch (const Exception_Occurrence& Occurrence) {
+    return Occurrence;
+  } catch (const std::bad_alloc&) {
+    return Heap_Exhausted;
+  } catch (...) {
+    return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unexpected exception");
+  }
+}
 
 }  // namespace
 
@@ -56,19 +91,29 @@ void To_Stderr(const char* Text, int Length) noexcept {
 }
 
 void Last_Chance_Handler(const Exception_Occurrence& Occurrence) noexcept {
+  // The failure is handed on outside the handler, so that no exception is
+  // active while the report is made.
+  Exception_Occurrence Failure{};
+  bool Failed = false;
   try {
     End_Of_Run();
-  } catch (const Exception_Occurrence& Failure) {
-    Last_Chance_Handler(Failure);
+  } catch (const Exception_Occurrence& Raised) {
+    Failure = Raised;
+    Failed = true;
   }
+  if (Failed) Last_Chance_Handler(Failure);
   Write_Report(Occurrence);
   std::exit(1);
 }
 
 void Last_Chance_After_Fault(Exception_Occurrence Occurrence) noexcept {
-  if (Enter_Finalization() && !Finalize_After_Fault()) {
-    Occurrence = Make_Occurrence(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
-  }
-  Write_Report(Occurrence);
+  if (Report_Started.load()) _exit(1);
+  Finalize_And_Report_Without_Raising(Occurrence);
   _exit(1);
+}
+
+void Last_Chance_After_Terminate() noexcept {
+  if (Report_Started.load()) std::_Exit(1);
+  Finalize_And_Report_Without_Raising(Terminating_Occurrence());
+  std::exit(1);
 }

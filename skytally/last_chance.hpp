@@ -21,5 +21,13 @@ void To_Stderr(const char* Text, int Length) noexcept;
 [[noreturn]] void Last_Chance_Handler(const console::Exception_Occurrence& Occurrence) noexcept;
 
 // The same for a processor fault, from its signal handler: only what is
-// safe there, and the process ends at once.
+// safe there, and the process ends at once. Once a report has begun, a
+// fault writes nothing more and only ends the process with status 1.
 [[noreturn]] void Last_Chance_After_Fault(console::Exception_Occurrence Occurrence) noexcept;
+
+// The terminate handler: the last chance for an error that the C++ runtime
+// could not carry to Last_Chance_Handler. With no exception active, the
+// runtime had no memory left to raise one, and the report is STORAGE_ERROR
+// "heap exhausted"; an active exception is reported as Run reports it.
+// Raises nothing on its way, and writes nothing once a report has begun.
+[[noreturn]] void Last_Chance_After_Terminate() noexcept;

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <xmmintrin.h>
 
+#include <exception>
 #include <new>
 
 #include "console/errors.hpp"
@@ -33,20 +34,28 @@ void Ignore_Write_Signals() noexcept {
 }  // namespace
 
 int Run(void (*Body)()) {
+  // First of all: the runtime may be unable to raise even the first error.
+  std::set_terminate(Last_Chance_After_Terminate);
   Set_Floating_Point_Environment();
   Ignore_Write_Signals();
   Install_Fault_Handler();
   Initialize_Standard_Files();
+  // The error that ends the run is taken out of its handler, so that no
+  // exception is active during the last chance.
+  bool Completed = false;
+  Exception_Occurrence Occurrence{};
   try {
     Body();
     End_Of_Run();
-  } catch (const Exception_Occurrence& Occurrence) {
-    Last_Chance_Handler(Occurrence);
+    Completed = true;
+  } catch (const Exception_Occurrence& Raised) {
+    Occurrence = Raised;
   } catch (const std::bad_alloc&) {
-    Last_Chance_Handler(Make_Occurrence(Error_Kind::STORAGE_ERROR, "heap exhausted"));
+    Occurrence = Make_Occurrence(Error_Kind::STORAGE_ERROR, "heap exhausted");
   } catch (...) {
     // Keeps the exit status 0 or 1 whatever escapes.
-    Last_Chance_Handler(Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unexpected exception"));
+    Occurrence = Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unexpected exception");
   }
+  if (!Completed) Last_Chance_Handler(Occurrence);
   return 0;
 }

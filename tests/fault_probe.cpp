@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,10 @@ void Body() {
     char* Block = new char[Huge];
     Put(Block);
   } else if (M == "midline" || M == "closed-raise") {
+    Raise(Error_Kind::DATA_ERROR, "first error");
+  } else if (M == "fault-at-exit") {
+    // The report is complete when the exit handlers run.
+    std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
     Raise(Error_Kind::DATA_ERROR, "first error");
   } else if (M == "no-message") {
     Raise(Error_Kind::CONSTRAINT_ERROR, "");

@@ -5,20 +5,32 @@ own rules through a test program that runs the same start-up and handler."""
 
 import os
 import resource
+import shutil
 import signal
 import subprocess
 import tempfile
 import time
 import unittest
 
-from test_dialogue import QUESTION, SKYTALLY, figures, prompt, year_line
+from test_dialogue import QUESTION, SKYTALLY, figures, prompt, results, run_years, year_line
 from test_interactive import Reader
 
 FAULT_PROBE = os.environ.get("FAULT_PROBE", "fault_probe")
+FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
+SANITIZED = bool(os.environ.get("SKYTALLY_SANITIZED"))
+FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
+
+ONE_YEAR = b"1\n" + figures(range(1, 13)).encode()
+ONE_YEAR_OUT = run_years(1) + results(12, "   78.000", "    6.500")
 
 
 def report(kind, message=None):
     return "\nraised " + kind + (" : " + message if message is not None else "") + "\n"
+
+
+def blocked_in_pipe_write(pid):
+    with open("/proc/%d/wchan" % pid) as f:
+        return f.read().endswith("pipe_write")
 
 
 def run(args, data=b"", preexec=None, **streams):
@@ -53,6 +65,68 @@ class Faults(unittest.TestCase):
         self.check("midline-divide", "partial\n",
                    report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO"))
 
+    def test_fault_signals_blocked_by_the_parent(self):
+        def block():
+            signal.pthread_sigmask(signal.SIG_BLOCK, FAULT_SIGNALS)
+        for mode, want in (("divide", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO")),
+                           ("wild", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION")),
+                           ("recurse", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))):
+            with self.subTest(mode=mode):
+                self.assertEqual(run([FAULT_PROBE, mode], preexec=block), ("", want, 1))
+
+    def test_fault_after_a_complete_report_writes_nothing_more(self):
+        self.check("fault-at-exit", "", report("DATA_ERROR", "first error"))
+
+    def test_fault_while_the_report_waits_on_a_full_pipe(self):
+        # The report blocks after its first characters; a fault then must
+        # end the run with status 1 and write no second report.
+        r, w = os.pipe()
+        self.addCleanup(os.close, r)
+        filler = b"x" * (65536 - 4)
+        os.write(w, filler)
+        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=w)
+        os.close(w)
+        self.addCleanup(p.stdout.close)
+        p.stdin.write(b"many\n")
+        p.stdin.close()
+        deadline = time.monotonic() + 10
+        while not blocked_in_pipe_write(p.pid):
+            self.assertLess(time.monotonic(), deadline, "the report never blocked")
+            time.sleep(0.01)
+        p.send_signal(signal.SIGSEGV)
+        written = b""
+        while True:
+            chunk = os.read(r, 65536)
+            if not chunk:
+                break
+            written += chunk
+        self.assertEqual(p.wait(10), 1)
+        self.assertTrue(written.startswith(filler))
+        first = report("DATA_ERROR", "whole-number conversion: not a valid whole number").encode()
+        self.assertTrue(first.startswith(written[len(filler):]), written[len(filler):])
+        self.assertEqual(p.stdout.read().decode(), QUESTION)
+
+    @unittest.skipIf(SANITIZED, "the sanitizer runtimes stand between the fault and the handler")
+    def test_fault_in_a_library_truncated_under_the_run(self):
+        # The next call into the library faults (SIGBUS); the handler must
+        # need no symbol of it, so the fault is reported like any other.
+        libraries = subprocess.run(["ldd", SKYTALLY], capture_output=True, text=True).stdout
+        path = next(line.split("=>")[1].split()[0] for line in libraries.splitlines()
+                    if "libstdc++" in line)
+        with tempfile.TemporaryDirectory() as folder:
+            copy = os.path.join(folder, os.path.basename(path))
+            shutil.copy(path, copy)
+            env = dict(os.environ, LD_LIBRARY_PATH=folder)
+            p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, env=env)
+            Reader(p.stdout.fileno()).expect(QUESTION)
+            os.truncate(copy, 0)
+            out, err = p.communicate(b"1\n", timeout=10)
+        self.assertEqual(out.decode(), year_line(1))
+        self.assertIn(err.decode(), [report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"),
+                                     report("STORAGE_ERROR", "stack overflow or erroneous memory access")])
+        self.assertEqual(p.returncode, 1)
+
     def test_fault_whose_end_of_run_fails(self):
         self.check("closed-divide", "partial",
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
@@ -74,7 +148,7 @@ class Report(unittest.TestCase):
     def test_message_cut_at_200_characters(self):
         self.check("long-message", "", report("DATA_ERROR", "x" * 199 + "y"))
 
-    @unittest.skipIf(os.environ.get("SKYTALLY_SANITIZED"),
+    @unittest.skipIf(SANITIZED,
                      "the sanitizers' allocator ends the process instead of failing the request")
     def test_exhausted_memory(self):
         self.check("heap", "", report("STORAGE_ERROR", "heap exhausted"))
@@ -89,6 +163,56 @@ class Report(unittest.TestCase):
 
     def test_completed_body(self):
         self.assertEqual(run([FAULT_PROBE]), ("", "", 0))
+
+
+@unittest.skipIf(SANITIZED, "the sanitizers bring an allocator and an address space of their own")
+class Exhausted_Memory(unittest.TestCase):
+    """Memory refused at every point of a run, the start-up included: either
+    the run completes, or it ends with the one report and status 1."""
+
+    HEAP = report("STORAGE_ERROR", "heap exhausted")
+
+    def check_outcome(self, out, err, status):
+        if status == 0:
+            self.assertEqual((out, err), (ONE_YEAR_OUT, ""))
+        else:
+            self.assertEqual((err, status), (self.HEAP, 1))
+            self.assertTrue(ONE_YEAR_OUT.startswith(out) and (out == "" or out.endswith("\n")), out)
+
+    def refusing_after(self, granted):
+        env = dict(os.environ, LD_PRELOAD=FAIL_ALLOC, FAIL_ALLOC_AFTER=str(granted))
+        p = subprocess.run([SKYTALLY], input=ONE_YEAR, capture_output=True, env=env, timeout=60)
+        return p.stdout.decode(), p.stderr.decode(), p.returncode
+
+    def test_every_request_refused_from_the_start(self):
+        self.assertEqual(self.refusing_after(0), ("", self.HEAP, 1))
+
+    def test_requests_refused_from_any_point_on(self):
+        for granted in range(0, 1000):
+            out, err, status = self.refusing_after(granted)
+            with self.subTest(granted=granted):
+                self.check_outcome(out, err, status)
+            if status == 0:
+                break
+        self.assertEqual(status, 0, "no run completed")
+
+    def test_address_space_limits(self):
+        # Below the loader's minimum the loader itself refuses (127); above
+        # it, whatever the limit, the run completes or reports.
+        outcomes = set()
+        for kib in range(1024, 32768, 64):
+            limit = kib * 1024
+            def set_limit():
+                resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+            out, err, status = run([SKYTALLY], ONE_YEAR, preexec=set_limit)
+            outcomes.add(status)
+            with self.subTest(kib=kib):
+                if status == 127:
+                    self.assertEqual(out, "")
+                    self.assertIn("error while loading shared libraries", err)
+                else:
+                    self.check_outcome(out, err, status)
+        self.assertIn(0, outcomes)
 
 
 def close_fd(fd):
