@@ -18,6 +18,12 @@ Text_File& Check_Read_Status(File_Type File) {
   return *File;
 }
 
+// A literal longer than the buffer has lost characters: whatever its
+// remains would scan as, it is not the number in the input.
+void Check_Length(const Literal& Lit) {
+  if (Lit.Too_Long) Raise(Error_Kind::DATA_ERROR, "literal buffer: longer than 255 characters");
+}
+
 // The scan must have used every loaded character.
 void Check_End_Of_Field(const Literal& Lit, int Pos) {
   if (Pos <= Lit.Stop) Raise(Error_Kind::DATA_ERROR, "end-of-field check: literal not used up");
@@ -29,6 +35,7 @@ void Get(File_Type File, std::int32_t& Item) {
   Text_File& In = Check_Read_Status(File);
   Literal Lit;
   Load_Integer(In, Lit);
+  Check_Length(Lit);
   int Pos = 1;
   const std::int32_t Value = Scan_Integer(Lit, Pos);
   Check_End_Of_Field(Lit, Pos);
@@ -41,6 +48,7 @@ void Get(File_Type File, float& Item) {
   Text_File& In = Check_Read_Status(File);
   Literal Lit;
   Load_Real(In, Lit);
+  Check_Length(Lit);
   int Pos = 1;
   const long double Value = Scan_Real(Lit, Pos);
   Check_End_Of_Field(Lit, Pos);

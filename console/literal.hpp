@@ -5,12 +5,15 @@
 namespace console {
 
 // Positions 1 .. 255 hold the loaded characters; Stop is the loaded length.
+// A character loaded into a full buffer takes the last position, and the
+// literal is marked as too long: its text is no longer the one in the input.
 struct Literal {
   static constexpr int Max_Length = 255;
 
   char Buf[Max_Length + 1];
   int Ptr = 0;
   int Stop = 0;
+  bool Too_Long = false;
 };
 
 inline bool Is_Blank(int C) noexcept { return C == ' ' || C == '\t'; }

@@ -12,7 +12,11 @@ constexpr int Page_Mark = '\f';
 
 void Store_Char(Text_File& File, Literal& Lit, int C) noexcept {
   Count_Up(File.Col);
-  if (Lit.Ptr < Literal::Max_Length) ++Lit.Ptr;
+  if (Lit.Ptr < Literal::Max_Length) {
+    ++Lit.Ptr;
+  } else {
+    Lit.Too_Long = true;
+  }
   Lit.Buf[Lit.Ptr] = static_cast<char>(C);
 }
 
@@ -90,6 +94,7 @@ void Load_Skip(Text_File& File) {
 
 void Load_Integer(Text_File& File, Literal& Lit) {
   Lit.Ptr = 0;
+  Lit.Too_Long = false;
   Load_Skip(File);
   Load(File, Lit, '+', '-');
   if (Load_Digits(File, Lit)) {
@@ -105,6 +110,7 @@ void Load_Integer(Text_File& File, Literal& Lit) {
 
 void Load_Real(Text_File& File, Literal& Lit) {
   Lit.Ptr = 0;
+  Lit.Too_Long = false;
   Load_Skip(File);
   Load(File, Lit, '+', '-');
   if (Load(File, Lit, '.')) {

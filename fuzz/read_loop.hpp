@@ -39,7 +39,7 @@ void Check_Reads(const std::uint8_t* Data, std::size_t Size, Loader Load, Litera
   std::size_t Pos = 0;
   for (int Reads = 0; Reads < Max_Reads; ++Reads) {
     const reference::Load L = Load(S, Pos, Regular);
-    const std::string Text = reference::Buffered(S.substr(L.Start, L.End - L.Start));
+    const std::string Text = S.substr(L.Start, L.End - L.Start);
     Outcome<Item> O;
     try {
       console::Get(&In.File, O.Value);
@@ -53,7 +53,11 @@ void Check_Reads(const std::uint8_t* Data, std::size_t Size, Loader Load, Litera
       return;
     }
     if (!O.Read && O.Kind != console::Error_Kind::DATA_ERROR) Fail("error other than DATA_ERROR", Text);
-    Check_Literal(Text, O);
+    if (Text.size() > reference::Max_Literal) {
+      if (O.Read) Fail("literal longer than the buffer, yet read", Text.substr(0, 300));
+    } else {
+      Check_Literal(Text, O);
+    }
     const int Want = L.End < S.size() ? static_cast<unsigned char>(S[L.End]) : console::End_Of_Input;
     if (In.Peek() != Want) Fail("next unread character", Text);
     if (L.End == L.Start) return;  // nothing consumed: every later read fails the same way

@@ -166,11 +166,6 @@ Load Load_Real(const std::string& S, std::size_t Pos, bool Regular) {
   return L;
 }
 
-std::string Buffered(const std::string& Loaded) {
-  if (Loaded.size() <= 255) return Loaded;
-  return Loaded.substr(0, 254) + Loaded.back();
-}
-
 std::optional<std::int32_t> Whole_Value(const std::string& T) {
   std::size_t P = 0;
   const bool Minus = At(T, P, '-');

@@ -23,8 +23,8 @@ struct Load {
 Load Load_Whole(const std::string& S, std::size_t Pos, bool Regular);
 Load Load_Real(const std::string& S, std::size_t Pos, bool Regular);
 
-// What the scan sees of a loaded text: at most 254 characters and the last.
-std::string Buffered(const std::string& Loaded);
+// A loaded text longer than this is rejected whatever it holds.
+inline constexpr std::size_t Max_Literal = 255;
 
 // The value of a whole-number literal when it is one of the accepted forms
 // and lies in the 32-bit range; nothing otherwise. Exact integer arithmetic.

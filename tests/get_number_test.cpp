@@ -19,7 +19,7 @@ namespace {
 using namespace console;
 
 // How a read ends: with a value, or with the error of one place of check.
-enum class Outcome { Value, Conversion, End_Of_Field, Single_Precision, End_Of_Input };
+enum class Outcome { Value, Conversion, End_Of_Field, Single_Precision, Too_Long, End_Of_Input };
 
 const char* Place_Message(Outcome O, bool Real) {
   switch (O) {
@@ -28,6 +28,7 @@ const char* Place_Message(Outcome O, bool Real) {
                   : "whole-number conversion: not a valid whole number";
     case Outcome::End_Of_Field: return "end-of-field check: literal not used up";
     case Outcome::Single_Precision: return "single-precision test: value out of range";
+    case Outcome::Too_Long: return "literal buffer: longer than 255 characters";
     case Outcome::End_Of_Input: return "skip: input ended before a number";
     case Outcome::Value: break;
   }
@@ -78,6 +79,7 @@ constexpr auto V = Outcome::Value;
 constexpr auto Bad = Outcome::Conversion;
 constexpr auto Field_End = Outcome::End_Of_Field;
 constexpr auto Range = Outcome::Single_Precision;
+constexpr auto Long = Outcome::Too_Long;
 constexpr auto End = Outcome::End_Of_Input;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,14 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"\r\n\r\n 8", V, 8, ""}, Whole_Case{"-", Bad, 0, ""},
         Whole_Case{"\x80\n", Bad, 0, "\x80\n"}, Whole_Case{"1\xff", V, 1, "\xff"}));
 
-TEST(Whole_Get, Overlong_Literals_Keep_254_Characters_And_The_Last) {
-  Check_Read<std::int32_t>(std::string(300, '0') + "5\n", V, 5, "\n");
-  Check_Read<std::int32_t>(std::string(300, '0') + "12\n", V, 2, "\n");
+// A literal of 255 characters fills the buffer and reads as it stands; a
+// longer one is rejected, and every character of it is still consumed.
+TEST(Whole_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
+  Check_Read<std::int32_t>(std::string(253, '0') + "10\n", V, 10, "\n");
   Check_Read<std::int32_t>("1" + std::string(254, '0') + "\n", Bad, 0, "\n");
-  Check_Read<std::int32_t>("16#" + std::string(300, 'F') + "#\n", Bad, 0, "\n");
+  Check_Read<std::int32_t>(std::string(254, '0') + "10\n", Long, 0, "\n");
+  Check_Read<std::int32_t>(std::string(300, '0') + "5 7\n", Long, 0, " 7\n");
+  Check_Read<std::int32_t>("16#" + std::string(300, 'F') + "#\n", Long, 0, "\n");
   // The opening mark overwritten in the last position: the closing one no
   // longer matches it and stays unread.
-  Check_Read<std::int32_t>(std::string(260, '0') + "16#FF#\n", Field_End, 0, "#\n");
+  Check_Read<std::int32_t>(std::string(260, '0') + "16#FF#\n", Long, 0, "#\n");
 }
 
 TEST(Whole_Get, Form_Feed_Is_A_Page_Mark_Only_In_A_Regular_File) {
@@ -319,11 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16#\n", Field_End, 0, "\n"}, Real_Case{"1.5\r\n", V, 1.5f, "\n"},
         Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"}));
 
-TEST(Real_Get, Overlong_Literals) {
-  // The buffer holds 1, 253 zeros and the final 5: a value near 10^254.
-  Check_Read<float>("1" + std::string(298, '0') + ".5\n", Range, 0, "\n");
-  Check_Read<float>("0." + std::string(400, '0') + "1\n", V, 0.0f, "\n");
-  Check_Read<float>(std::string(400, '0') + "1.5\n", V, 5.0f, "\n");
+TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
+  Check_Read<float>(std::string(251, '0') + "12.5\n", V, 12.5f, "\n");
+  Check_Read<float>(std::string(252, '0') + "12.5\n", Long, 0, "\n");
+  Check_Read<float>("1" + std::string(298, '0') + ".5\n", Long, 0, "\n");
+  Check_Read<float>("0." + std::string(400, '0') + "1 2\n", Long, 0, " 2\n");
+  Check_Read<float>("1." + std::string(5000000, '0') + "e-2147483639\n", Long, 0, "\n");
 }
 
 TEST(Real_Get, Sets_The_Extended_Mode_Itself) {

@@ -148,6 +148,11 @@ class Transcripts(unittest.TestCase):
         self.check("1\n1e39\n", QUESTION + year_line(1) + prompt(1, 1),
                    "\nraised DATA_ERROR : single-precision test: value out of range\n", 1)
 
+    def test_figure_longer_than_255_characters(self):
+        # Padded to 306 characters, 12.5 is not silently read as another number.
+        self.check("1\n" + "0" * 302 + "12.5\n", QUESTION + year_line(1) + prompt(1, 1),
+                   "\nraised DATA_ERROR : literal buffer: longer than 255 characters\n", 1)
+
     def test_form_feed_is_a_page_mark_only_in_a_regular_file(self):
         data = b"\f1\n" + figures(range(1, 13)).encode()
         out, _, status = run(data, stdin_kind="file")
