@@ -1,11 +1,9 @@
 // The real Get over arbitrary input, read after read. A text that is no
-// accepted form is rejected. Where the reference knows the value exactly
-// (a decimal literal whose digits fit 64 bits with a final scale in
-// -22 .. 22: the correctly rounded extended value rounded once more to
-// single; a literal in base 2, 4, 8 or 16 whose digits fit 64 bits), the
-// bits must match, or the read must fail when that value is not finite in
-// single precision. Every value read is finite, and the next unread
-// character is where the loading rules leave it.
+// accepted form is rejected. Every accepted literal must give the bits of
+// the reference, which takes the scan's steps in the extended format
+// emulated with MPFR and rounds once to single; where that value is an
+// infinity or a NaN the read must fail. The next unread character is where
+// the loading rules leave it.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,13 +23,11 @@ std::uint32_t Bits(float V) {
 void Check(const std::uint8_t* Data, std::size_t Size) {
   harness::Check_Reads<float>(
       Data, Size, reference::Load_Real, [](const std::string& Text, const harness::Outcome<float>& O) {
-        if (O.Read && !std::isfinite(O.Value)) harness::Fail("value not finite", Text);
-        if (!reference::Is_Real_Literal(Text)) {
+        const auto Expected = reference::Real_Value(Text);
+        if (!Expected) {
           if (O.Read) harness::Fail("no accepted form, yet read", Text);
           return;
         }
-        const auto Expected = reference::Real_Value(Text);
-        if (!Expected) return;
         if (!std::isfinite(*Expected)) {
           if (O.Read) harness::Fail("not finite in single precision, yet read", Text);
         } else if (!O.Read) {

@@ -1,8 +1,6 @@
 #include "reference.hpp"
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstdint>
 
 namespace reference {
 
@@ -66,7 +64,6 @@ constexpr unsigned __int128 Cap = static_cast<unsigned __int128>(1) << 100;
 struct Numeral {
   std::size_t End = std::string::npos;
   unsigned __int128 Value = 0;
-  int Digits = 0;          // digits read
   bool Below_Base = true;  // every digit below the base
 };
 
@@ -78,7 +75,6 @@ Numeral Read_Numeral(const std::string& T, std::size_t P, unsigned Base, Is_Digi
     const unsigned D = static_cast<unsigned>(Hex_Value(T[P]));
     if (D >= Base) N.Below_Base = false;
     N.Value = N.Value >= Cap ? Cap : N.Value * Base + D;
-    ++N.Digits;
     ++P;
     if (P < T.size() && T[P] == '_') {
       if (P + 1 >= T.size() || !Is(T[P + 1])) return N;  // End stays npos
@@ -204,153 +200,62 @@ std::optional<std::int32_t> Whole_Value(const std::string& T) {
   return std::nullopt;
 }
 
-namespace {
-
-// The parts of an accepted real literal.
-struct Real_Parts {
-  bool Minus = false;
-  unsigned Base = 10;
-  std::string Digits;        // every mantissa digit, underscores removed
-  std::size_t Fraction = 0;  // how many of them stand after the point
-  long long Exponent = 0;    // saturated far beyond every range of interest
-};
-
-std::optional<Real_Parts> Parse_Real(const std::string& T) {
-  Real_Parts R;
+bool Is_Real_Literal(const std::string& T) {
   std::size_t P = 0;
-  R.Minus = At(T, P, '-');
   if (At_One_Of(T, P, "+-")) ++P;
-  auto Collect = [&](std::size_t From, std::size_t To) {
-    for (std::size_t K = From; K < To; ++K) {
-      if (T[K] != '_') R.Digits.push_back(T[K]);
-    }
-  };
   const Numeral Lead = Read_Numeral(T, P, 10, Digit);
   if (Lead.End != std::string::npos && At_One_Of(T, Lead.End, "#:")) {
-    if (Lead.Value < 2 || Lead.Value > 16) return std::nullopt;
-    R.Base = static_cast<unsigned>(Lead.Value);
+    if (Lead.Value < 2 || Lead.Value > 16) return false;
+    const auto Base = static_cast<unsigned>(Lead.Value);
     const char Mark = T[Lead.End];
     P = Lead.End + 1;
-    const Numeral Int = Read_Numeral(T, P, R.Base, Hex);
+    const Numeral Int = Read_Numeral(T, P, Base, Hex);
     std::size_t Int_End = P;
     if (Int.End != std::string::npos) {
-      if (!Int.Below_Base) return std::nullopt;
-      Collect(P, Int.End);
+      if (!Int.Below_Base) return false;
       Int_End = Int.End;
     } else if (At(T, P, '_') || (P < T.size() && Hex(T[P]))) {
-      return std::nullopt;
+      return false;
     }
     P = Int_End;
     bool Any = Int_End > Lead.End + 1;
     if (At(T, P, '.')) {
-      const Numeral Frac = Read_Numeral(T, P + 1, R.Base, Hex);
+      const Numeral Frac = Read_Numeral(T, P + 1, Base, Hex);
       if (Frac.End != std::string::npos) {
-        if (!Frac.Below_Base) return std::nullopt;
-        const std::size_t Before = R.Digits.size();
-        Collect(P + 1, Frac.End);
-        R.Fraction = R.Digits.size() - Before;
+        if (!Frac.Below_Base) return false;
         P = Frac.End;
         Any = true;
       } else {
         ++P;
       }
     }
-    if (!Any || !At(T, P, Mark)) return std::nullopt;
+    if (!Any || !At(T, P, Mark)) return false;
     ++P;
-  } else {
-    if (Lead.End != std::string::npos) {
-      Collect(P, Lead.End);
-      P = Lead.End;
-      if (At(T, P, '.')) {
-        ++P;
-        const Numeral Frac = Read_Numeral(T, P, 10, Digit);
-        if (Frac.End != std::string::npos) {
-          Collect(P, Frac.End);
-          R.Fraction = static_cast<std::size_t>(Frac.Digits);
-          P = Frac.End;
-        } else if (P < T.size() && (Digit(T[P]) || T[P] == '_')) {
-          return std::nullopt;
-        }
+  } else if (Lead.End != std::string::npos) {
+    P = Lead.End;
+    if (At(T, P, '.')) {
+      ++P;
+      const Numeral Frac = Read_Numeral(T, P, 10, Digit);
+      if (Frac.End != std::string::npos) {
+        P = Frac.End;
+      } else if (P < T.size() && (Digit(T[P]) || T[P] == '_')) {
+        return false;
       }
-    } else {
-      if (!At(T, P, '.')) return std::nullopt;
-      const Numeral Frac = Read_Numeral(T, P + 1, 10, Digit);
-      if (Frac.End == std::string::npos) return std::nullopt;
-      Collect(P + 1, Frac.End);
-      R.Fraction = static_cast<std::size_t>(Frac.Digits);
-      P = Frac.End;
     }
+  } else {
+    if (!At(T, P, '.')) return false;
+    const Numeral Frac = Read_Numeral(T, P + 1, 10, Digit);
+    if (Frac.End == std::string::npos) return false;
+    P = Frac.End;
   }
   if (At_One_Of(T, P, "Ee")) {
     ++P;
-    bool Negative = false;
-    if (At_One_Of(T, P, "+-")) {
-      Negative = T[P] == '-';
-      ++P;
-    }
+    if (At_One_Of(T, P, "+-")) ++P;
     const Numeral E = Read_Numeral(T, P, 10, Digit);
-    if (E.End == std::string::npos) return std::nullopt;
-    const long long Limit = 1LL << 40;
-    const long long Value = E.Value >= static_cast<unsigned __int128>(Limit) ? Limit : static_cast<long long>(E.Value);
-    R.Exponent = Negative ? -Value : Value;
+    if (E.End == std::string::npos) return false;
     P = E.End;
   }
-  if (P != T.size()) return std::nullopt;
-  return R;
-}
-
-}  // namespace
-
-bool Is_Real_Literal(const std::string& Text) { return Parse_Real(Text).has_value(); }
-
-std::optional<float> Real_Value(const std::string& Text) {
-  const auto R = Parse_Real(Text);
-  if (!R) return std::nullopt;
-  // Trailing zeros after the point never reach the value.
-  std::string Digits = R->Digits;
-  std::size_t Fraction = R->Fraction;
-  while (Fraction > 0 && Digits.back() == '0') {
-    Digits.pop_back();
-    --Fraction;
-  }
-  std::size_t First = 0;
-  while (First < Digits.size() && Digits[First] == '0') ++First;
-  const std::string Significant = Digits.substr(First);
-  const long long Scale = R->Exponent - static_cast<long long>(Fraction);
-  const float Zero = R->Minus ? -0.0f : 0.0f;
-
-  if (R->Base == 10) {
-    if (Significant.empty()) return Zero;
-    if (Significant.size() > 19 || Scale < -22 || Scale > 22) return std::nullopt;
-    const std::string Normal = (R->Minus ? "-" : "") + Significant + "e" + std::to_string(Scale);
-    return static_cast<float>(std::strtold(Normal.c_str(), nullptr));
-  }
-  int Bits = 0;
-  switch (R->Base) {
-    case 2: Bits = 1; break;
-    case 4: Bits = 2; break;
-    case 8: Bits = 3; break;
-    case 16: Bits = 4; break;
-    default: return std::nullopt;
-  }
-  unsigned __int128 Mantissa = 0;
-  for (char C : Significant) {
-    Mantissa = Mantissa * R->Base + static_cast<unsigned>(Hex_Value(C));
-    if (Mantissa > UINT64_MAX) return std::nullopt;
-  }
-  const long long Power = Scale * Bits;
-  // Base^Scale overflows the extended format from 2^16384 on: zero times
-  // that infinity is NaN, anything else infinite.
-  if (Power >= 16384) {
-    return Mantissa == 0 ? std::numeric_limits<float>::quiet_NaN()
-                         : (R->Minus ? -1 : 1) * std::numeric_limits<float>::infinity();
-  }
-  if (Mantissa == 0) return Zero;
-  if (Power <= -16384) return Zero;  // 1 / infinity
-  long double Value = std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(Mantissa)),
-                                 static_cast<int>(Power));
-  if (R->Minus) Value = -Value;
-  return static_cast<float>(Value);
+  return P == T.size();
 }
 
 }  // namespace reference

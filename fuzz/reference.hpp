@@ -34,12 +34,10 @@ std::optional<std::int32_t> Whole_Value(const std::string& Text);
 // included; the range is not checked).
 bool Is_Real_Literal(const std::string& Text);
 
-// The single-precision value a real literal must read as, where it is
-// exactly known: a decimal literal (or base 10) whose digits fit 64 bits
-// and whose final scale lies in -22 .. 22 (correctly rounded to the
-// extended format, then to single), or a literal in base 2, 4, 8 or 16
-// whose digits fit 64 bits (exact). Infinity and NaN stand for a read that
-// must fail. Nothing where the value is not known this way.
+// The single-precision value an accepted real literal must read as: the
+// real scan's steps taken one by one in the extended format emulated with
+// MPFR, then rounded once to single. An infinity or a NaN stands for a read
+// that must fail. Nothing for a text that is no accepted form.
 std::optional<float> Real_Value(const std::string& Text);
 
 }  // namespace reference

@@ -1,0 +1,133 @@
+#include "reference_extended.hpp"
+
+#include <array>
+#include <cstdlib>
+
+namespace reference {
+
+namespace {
+
+constexpr mpfr_prec_t Extended_Precision = 64;
+constexpr mpfr_prec_t Single_Precision = 24;
+
+// MPFR writes a value as m * 2^e with 1/2 <= m < 1. The largest finite
+// extended value is just below 2^16384; the smallest subnormal is
+// 2^-16445 = 1/2 * 2^-16444. For single precision: 2^128 and 2^-149.
+constexpr mpfr_exp_t Extended_Emax = 16384;
+constexpr mpfr_exp_t Extended_Emin = -16444;
+constexpr mpfr_exp_t Single_Emax = 128;
+constexpr mpfr_exp_t Single_Emin = -148;
+
+void Use_Range(mpfr_exp_t Emin, mpfr_exp_t Emax) {
+  if (mpfr_set_emin(Emin) != 0 || mpfr_set_emax(Emax) != 0) std::abort();
+}
+
+// Every result passes through here: overflow and gradual underflow of the
+// format, without a second rounding.
+void Fit(mpfr_t R, int Ternary) {
+  Ternary = mpfr_check_range(R, Ternary, MPFR_RNDN);
+  mpfr_subnormalize(R, Ternary, MPFR_RNDN);
+}
+
+// The extended range is the one in force, set once per thread.
+struct Extended_Range {
+  Extended_Range() { Use_Range(Extended_Emin, Extended_Emax); }
+};
+
+void Enter_Extended_Range() {
+  thread_local Extended_Range Range;
+  (void)Range;
+}
+
+}  // namespace
+
+Extended::Extended() {
+  Enter_Extended_Range();
+  mpfr_init2(V_, Extended_Precision);
+  mpfr_set_zero(V_, 1);
+}
+
+Extended::Extended(std::int64_t V) : Extended() {
+  Fit(V_, mpfr_set_sj(V_, V, MPFR_RNDN));
+}
+
+Extended Extended::Of_Single(float V) {
+  Extended R;
+  Fit(R.V_, mpfr_set_flt(R.V_, V, MPFR_RNDN));  // exact
+  return R;
+}
+
+Extended::Extended(const Extended& Other) : Extended() { mpfr_set(V_, Other.V_, MPFR_RNDN); }
+
+Extended& Extended::operator=(const Extended& Other) {
+  mpfr_set(V_, Other.V_, MPFR_RNDN);
+  return *this;
+}
+
+Extended::~Extended() { mpfr_clear(V_); }
+
+Extended operator+(const Extended& A, const Extended& B) {
+  Extended R;
+  Fit(R.V_, mpfr_add(R.V_, A.V_, B.V_, MPFR_RNDN));
+  return R;
+}
+
+Extended operator-(const Extended& A, const Extended& B) {
+  Extended R;
+  Fit(R.V_, mpfr_sub(R.V_, A.V_, B.V_, MPFR_RNDN));
+  return R;
+}
+
+Extended operator*(const Extended& A, const Extended& B) {
+  Extended R;
+  Fit(R.V_, mpfr_mul(R.V_, A.V_, B.V_, MPFR_RNDN));
+  return R;
+}
+
+Extended operator/(const Extended& A, const Extended& B) {
+  Extended R;
+  Fit(R.V_, mpfr_div(R.V_, A.V_, B.V_, MPFR_RNDN));
+  return R;
+}
+
+Extended Extended::operator-() const {
+  Extended R;
+  mpfr_neg(R.V_, V_, MPFR_RNDN);
+  return R;
+}
+
+bool operator<(const Extended& A, const Extended& B) { return mpfr_less_p(A.V_, B.V_) != 0; }
+bool operator>=(const Extended& A, const Extended& B) { return mpfr_greaterequal_p(A.V_, B.V_) != 0; }
+
+bool Extended::Is_Zero() const { return mpfr_zero_p(V_) != 0; }
+bool Extended::Is_Inf() const { return mpfr_inf_p(V_) != 0; }
+bool Extended::Is_Nan() const { return mpfr_nan_p(V_) != 0; }
+
+std::uint64_t Extended::Truncate() const {
+  return static_cast<std::uint64_t>(mpfr_get_uj(V_, MPFR_RNDZ));
+}
+
+float Extended::To_Single() const {
+  if (mpfr_nan_p(V_) != 0) return __builtin_nanf("");
+  mpfr_t S;
+  mpfr_init2(S, Single_Precision);
+  const int Ternary = mpfr_set(S, V_, MPFR_RNDN);
+  Use_Range(Single_Emin, Single_Emax);
+  Fit(S, Ternary);
+  const float R = mpfr_get_flt(S, MPFR_RNDN);  // exact now
+  Use_Range(Extended_Emin, Extended_Emax);
+  mpfr_clear(S);
+  return R;
+}
+
+const Extended& Power_Of_Ten(int N) {
+  static const std::array<Extended, 23> Table = [] {
+    std::array<Extended, 23> T;
+    T[0] = Extended(1);
+    for (std::size_t K = 1; K < T.size(); ++K) T[K] = T[K - 1] * Extended(10);  // 5^22 < 2^64: exact
+    return T;
+  }();
+  return Table.at(static_cast<std::size_t>(N));
+}
+
+}  // namespace reference
