@@ -35,12 +35,14 @@ void Set_Month_Prompt(std::string& Prompt, std::int32_t Year, std::int32_t Month
 
 }  // namespace
 
-void skytally() {
+void skytally() { skytally(Dialogue_Start{}); }
+
+void skytally(const Dialogue_Start& Start) {
   float Total_Rain = 0.0f;
-  std::int32_t Month_Count = 0;
+  std::int32_t Month_Count = Start.Month_Count;
   std::int32_t Month = 1;
   float Rain = 0.0f;
-  std::int32_t Year = 1;
+  std::int32_t Year = Start.Year;
   std::int32_t Years_To_Collect;
   std::string Prompt;
 

@@ -17,6 +17,10 @@ namespace {
 
 constexpr const char* Finalize_Failed = "finalize/adjust raised exception";
 
+// Set while the end-of-run step runs: a fault or a failure to raise there
+// is an error escaping the step.
+std::atomic<bool> Finalizing{false};
+
 // Set before the first character of a report is written. Nothing may
 // write after that: a second report could hide the first one.
 std::atomic<bool> Report_Started{false};
@@ -44,10 +48,10 @@ void Write_Report(const Exception_Occurrence& Occurrence) noexcept {
 bool Enter_Finalization() noexcept { return !Runtime_Finalized.exchange(true); }
 
 // The end-of-run step and the report by calls that raise nothing and
-// allocate nothing. The occurrence becomes PROGRAM_ERROR when the step
-// fails.
+// allocate nothing. The occurrence becomes PROGRAM_ERROR when it arose in
+// the step, or when the step fails here.
 void Finalize_And_Report_Without_Raising(Exception_Occurrence Occurrence) noexcept {
-  if (Enter_Finalization() && !Finalize_After_Fault()) {
+  if (Finalizing.load() || (Enter_Finalization() && !Finalize_After_Fault())) {
     Occurrence = Make_Occurrence(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
   }
   Write_Report(Occurrence);
@@ -74,11 +78,13 @@ Exception_Occurrence Terminating_Occurrence() noexcept {
 void End_Of_Run() {
   if (!Enter_Finalization()) return;
   bool Failed = false;
+  Finalizing.store(true);
   try {
     Finalize();
   } catch (const Exception_Occurrence&) {
     Failed = true;  // recorded, not reported
   }
+  Finalizing.store(false);
   if (Failed) Raise(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
 }
 

@@ -11,6 +11,8 @@
 
 #include "console/errors.hpp"
 #include "console/put_text.hpp"
+#include "console/text_file.hpp"
+#include "last_chance.hpp"
 #include "run.hpp"
 
 using namespace console;
@@ -61,6 +63,18 @@ void Body() {
     // The report is complete when the exit handlers run.
     std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
     Raise(Error_Kind::DATA_ERROR, "first error");
+  } else if (M == "midline-fault-in-end-of-run") {
+    // The end-of-run step's line end then faults inside the C library.
+    Standard_Output.Stream = reinterpret_cast<std::FILE*>(static_cast<std::uintptr_t>(16));
+  } else if (M == "full-message") {
+    // A message of exactly 200 characters, with no zero byte after it.
+    struct {
+      Exception_Occurrence Occurrence;
+      char After[64];
+    } Record;
+    std::memset(&Record, 'Z', sizeof Record);
+    Record.Occurrence = Make_Occurrence(Error_Kind::DATA_ERROR, (std::string(200, 'x') + "tail").c_str());
+    Last_Chance_Handler(Record.Occurrence);
   } else if (M == "no-message") {
     Raise(Error_Kind::CONSTRAINT_ERROR, "");
   } else if (M == "carriage-return") {

@@ -28,6 +28,7 @@ TEST(Fault_Occurrence, Follows_The_Fault_Table) {
       {{SIGFPE, FPE_FLTRES, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
       {{SIGBUS, BUS_ADRALN, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_DATATYPE_MISALIGNMENT"},
       {{SIGILL, ILL_PRVOPC, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
+      {{SIGILL, ILL_PRVREG, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
       {{SIGILL, ILL_ILLOPN, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
       {{SIGSEGV, SEGV_BNDERR, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
       // Access faults: the address and what lies above it decide.
@@ -39,6 +40,9 @@ TEST(Fault_Occurrence, Follows_The_Fault_Table) {
       {{SIGSEGV, SI_KERNEL, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
       {{SIGBUS, BUS_ADRERR, 0x8000, false, true}, Error_Kind::STORAGE_ERROR,
        "stack overflow or erroneous memory access"},
+      {{SIGBUS, BUS_OBJERR, 0x8004, false, true}, Error_Kind::STORAGE_ERROR,
+       "stack overflow or erroneous memory access"},
+      {{SIGBUS, BUS_OBJERR, 0x8004, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
       // Signals sent by a process are no processor faults.
       {{SIGSEGV, SI_USER, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
       {{SIGFPE, SI_QUEUE, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},

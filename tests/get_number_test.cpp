@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"16:ff:\n", V, 255, "\n"}, Whole_Case{"1_6#F_F#\n", V, 255, "\n"},
         Whole_Case{"+16#FF#\n", V, 255, "\n"}, Whole_Case{"16#FF:\n", Bad, 0, ":\n"},
         Whole_Case{"16#F#E2\n", V, 3840, "\n"}, Whole_Case{"-16#FF#\n", V, -255, "\n"},
+        Whole_Case{"1e2147483648\n", Bad, 0, "\n"}, Whole_Case{"0e2147483648\n", V, 0, "\n"},
         Whole_Case{"2#102#\n", Bad, 0, "\n"}, Whole_Case{"1#0#\n", Bad, 0, "\n"},
         Whole_Case{"17#0#\n", Bad, 0, "\n"}, Whole_Case{"16##\n", Field_End, 0, "\n"},
         Whole_Case{"16#\n", Field_End, 0, "\n"}, Whole_Case{"16#F#G\n", V, 15, "G\n"},
@@ -310,6 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"7.0065e-46\n", V, 1e-45f, "\n"},
         // Scaling stops once the value is settled, whatever the exponent.
         Real_Case{"1e-2147483639\n", V, 0.0f, "\n"}, Real_Case{"1e2147483639\n", Range, 0, "\n"},
+        // Past 214748363 further exponent digits are ignored, never wrapped.
+        Real_Case{"1e2147483648\n", Range, 0, "\n"}, Real_Case{"1e-2147483648\n", V, 0.0f, "\n"},
+        // Below 10^-22 the scale is divided out in exact steps, 10^22 and
+        // then 10^17: a multiplication by a rounded 10^-22 gives 0x1.4dabb4p-69.
+        Real_Case{"2208047674569048128e-39\n", V, 0x1.4dabb6p-69f, "\n"},
         Real_Case{"1e99999999999999\n", Range, 0, "\n"}, Real_Case{"0e2147483647\n", V, 0.0f, "\n"},
         Real_Case{"0.000000000000000000000000000001e-2147483639\n", V, 0.0f, "\n"},
         Real_Case{"2#1#E-149\n", V, 1e-45f, "\n"}, Real_Case{"2#1#E-2147483648\n", V, 0.0f, "\n"},

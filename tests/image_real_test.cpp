@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{-0.04f, 0, 1, 0, "-0.0"}, Case{-123.0f, 0, 1, 0, "-123.0"},
         Case{123.0f, 0, 1, 0, "123.0"}, Case{7.0f, 0, 0, 0, "7.0"},
         Case{9.5f, 1, 0, 2, "9.5E+0"}, Case{9.96f, 1, 1, 2, "1.0E+1"},
+        // X + 1/2 landing exactly on 10^S carries into the exponent.
+        Case{99.5f, 1, 0, 2, "1.0E+2"}, Case{99500.0f, 2, 0, 3, " 1.0E+05"},
+        // Aft 17 is the last with every digit computed; from Aft 18 on, 18
+        // digits and then zeros.
+        Case{1.0f / 3.0f, 2, 17, 3, " 3.33333343267440796E-01"},
+        Case{1.0f / 3.0f, 2, 18, 3, " 3.333333432674407960E-01"},
         Case{NAN, 0, 0, 0, "NaN"}, Case{Inf, 0, 0, 0, "+Inf"}, Case{-Inf, 0, 0, 1, "-Inf"},
         Case{NAN, 1, 1, 1, "NaN**"}));
 

@@ -73,13 +73,20 @@ class Transcripts(unittest.TestCase):
                 self.assertEqual(status, want_status)
 
     def test_worked_run(self):
-        want = (QUESTION + year_line(1) +
-                "".join(prompt(1, m) for m in range(1, 13)) +
+        # Written out in full, so that the helpers the other tests build
+        # their transcripts with are checked against the real bytes too.
+        want = ("For how many years to collect rain data?\n"
+                "We are on the           1year\n" +
+                "".join("Enter the precipitation for year:  1 the month number:  %d\n" % m
+                        for m in range(1, 10)) +
+                "Enter the precipitation for year:  1 the month number:  10\n"
+                "Enter the precipitation for year:  1 the month number:  11\n"
+                "Enter the precipitation for year:  1 the month number:  12\n"
                 "The total number of months is          12\n"
                 "The total rain fall is    78.000\n"
                 "The average rainfall per month is:     6.500\n")
-        self.assertEqual(want, run_years(1) + results(12, "   78.000", "    6.500"))
         self.check("1\n" + figures(range(1, 13)), want)
+        self.assertEqual(run_years(1) + results(12, "   78.000", "    6.500"), want)
 
     def test_one_year_whatever_the_answer(self):
         for answer in ("0", "-5", "1", "-2147483648"):

@@ -127,6 +127,12 @@ class Faults(unittest.TestCase):
                                      report("STORAGE_ERROR", "stack overflow or erroneous memory access")])
         self.assertEqual(p.returncode, 1)
 
+    def test_fault_in_the_end_of_run_step(self):
+        # An error escaping the end-of-run step, a fault included, is
+        # reported as the step's failure.
+        self.check("midline-fault-in-end-of-run", "partial",
+                   report("PROGRAM_ERROR", "finalize/adjust raised exception"))
+
     def test_fault_whose_end_of_run_fails(self):
         self.check("closed-divide", "partial",
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
@@ -147,6 +153,7 @@ class Report(unittest.TestCase):
 
     def test_message_cut_at_200_characters(self):
         self.check("long-message", "", report("DATA_ERROR", "x" * 199 + "y"))
+        self.check("full-message", "", report("DATA_ERROR", "x" * 200))
 
     @unittest.skipIf(SANITIZED,
                      "the sanitizers' allocator ends the process instead of failing the request")
