@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/errors.hpp"
 #include "console/get_number.hpp"
 #include "console/image_integer.hpp"
 #include "console/image_real.hpp"
@@ -140,6 +141,30 @@ void Get_From_Memory(benchmark::State& State) {
 }
 BENCHMARK(Get_From_Memory<float>)->Name("Get_Real");
 BENCHMARK(Get_From_Memory<std::int32_t>)->Name("Get_Whole");
+
+// An exponent at the top of its range: the scaling stops once the value
+// has settled at zero or infinity, so the read costs microseconds, not
+// the 97 million steps of 10^22 that the exponent would ask for.
+void Get_Real_Extreme_Exponent(benchmark::State& State, const char* Literal) {
+  const std::string Text = std::string(Literal) + "\n";
+  long Failed = 0;
+  for (auto _ : State) {
+    std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
+    Text_File In;
+    Open_System_File(In, Stream, "*memory", File_Mode::In_File);
+    float Value = 1;
+    try {
+      Get(&In, Value);
+    } catch (const Exception_Occurrence&) {
+      ++Failed;
+    }
+    benchmark::DoNotOptimize(Value);
+    std::fclose(Stream);
+  }
+  State.counters["failed"] = static_cast<double>(Failed);
+}
+BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Underflow, "1e-2147483639")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Overflow, "1e2147483639")->Unit(benchmark::kMicrosecond);
 
 template <bool Real>
 void Anchor_Strto(benchmark::State& State) {
