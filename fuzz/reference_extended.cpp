@@ -41,11 +41,14 @@ void Enter_Extended_Range() {
 
 }  // namespace
 
-Extended::Extended() {
+void Extended::Init() {
   Enter_Extended_Range();
-  mpfr_init2(V_, Extended_Precision);
-  mpfr_set_zero(V_, 1);
+  static_assert(sizeof Significand_ >= (Extended_Precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS * sizeof(mp_limb_t));
+  mpfr_custom_init(Significand_, Extended_Precision);
+  mpfr_custom_init_set(V_, MPFR_ZERO_KIND, 0, Extended_Precision, Significand_);
 }
+
+Extended::Extended() { Init(); }
 
 Extended::Extended(std::int64_t V) : Extended() {
   Fit(V_, mpfr_set_sj(V_, V, MPFR_RNDN));
@@ -57,14 +60,17 @@ Extended Extended::Of_Single(float V) {
   return R;
 }
 
-Extended::Extended(const Extended& Other) : Extended() { mpfr_set(V_, Other.V_, MPFR_RNDN); }
+Extended::Extended(const Extended& Other) {
+  Init();
+  mpfr_set(V_, Other.V_, MPFR_RNDN);
+}
 
 Extended& Extended::operator=(const Extended& Other) {
   mpfr_set(V_, Other.V_, MPFR_RNDN);
   return *this;
 }
 
-Extended::~Extended() { mpfr_clear(V_); }
+Extended::~Extended() = default;  // nothing was allocated
 
 Extended operator+(const Extended& A, const Extended& B) {
   Extended R;

@@ -42,6 +42,12 @@ class Extended {
   float To_Single() const;
 
  private:
+  // The significand lives in the object itself: no allocation per value.
+  static constexpr int Limbs = 64 / GMP_NUMB_BITS + (64 % GMP_NUMB_BITS != 0);
+
+  void Init();
+
+  mp_limb_t Significand_[Limbs];
   mpfr_t V_;
 };
 
