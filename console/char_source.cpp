@@ -7,7 +7,7 @@ namespace console {
 namespace {
 
 void Check_Read_Error(std::FILE* Stream) {
-  if (ferror_unlocked(Stream)) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
+  if (platform::Read_Failed(Stream)) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
 }
 
 }  // namespace
@@ -21,11 +21,11 @@ int Getc_Slow(Text_File& File, int C) {
     return End_Of_Input;
   }
   // A carriage return right before a line feed is dropped.
-  const int Next = getc_unlocked(Stream);
+  const int Next = platform::Get_Byte(Stream);
   if (Next == '\n') return '\n';
   if (Next == EOF) {
     Check_Read_Error(Stream);
-  } else if (ungetc(Next, Stream) == EOF) {
+  } else if (!platform::Unget_Byte(Next, Stream)) {
     Raise(Error_Kind::DEVICE_ERROR, "character source: look-ahead not handed back");
   }
   return '\r';

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform.hpp"
 #include "text_file.hpp"
 
 namespace console {
@@ -24,8 +25,8 @@ inline int Getc(Text_File& File) {
     File.Pushed_Back = -1;
     return C;
   }
-  if (feof_unlocked(File.Stream)) return End_Of_Input;
-  const int C = getc_unlocked(File.Stream);
+  if (platform::At_End(File.Stream)) return End_Of_Input;
+  const int C = platform::Get_Byte(File.Stream);
   if (C == '\r' || C == EOF) return detail::Getc_Slow(File, C);
   return C;
 }

@@ -50,9 +50,9 @@ void Get(File_Type File, float& Item) {
   Load_Real(In, Lit);
   Check_Length(Lit);
   int Pos = 1;
-  const long double Value = Scan_Real(Lit, Pos);
+  const Extended Value = Scan_Real(Lit, Pos);
   Check_End_Of_Field(Lit, Pos);
-  const auto Single = static_cast<float>(Value);
+  const float Single = Value.To_Single();
   if (std::isinf(Single) || std::isnan(Single)) {
     Raise(Error_Kind::DATA_ERROR, "single-precision test: value out of range");
   }

@@ -1,9 +1,7 @@
 #include "image_real.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "digits.hpp"
 #include "errors.hpp"
@@ -19,19 +17,22 @@ constexpr std::size_t Digs_Size = 2 * 255 + 16;
 
 constexpr int Scale_Limit = 5000;
 
+const Extended Ten = Powten[1];
+const Extended Half = Extended::From_Integer(1) / Extended::From_Integer(2);
+
 class Real_Image {
  public:
   Real_Image(char* Out, Field Fore, Field Aft, Field Exp) noexcept
       : S_(Out), Fore_(Fore), Aft_(Aft), Exp_(Exp), NFrac_(Aft == 0 ? 1 : Aft) {}
 
-  std::size_t Image(long double V) {
-    if (std::isinf(V) || std::isnan(V)) {
+  std::size_t Image(Extended V) {
+    if (V.Is_Inf() || V.Is_Nan()) {
       Set_Special(V);
-    } else if (V == 0.0L) {
-      Set_Zero(std::signbit(V));
+    } else if (V.Is_Zero()) {
+      Set_Zero(V.Sign_Bit());
     } else {
-      Sign_ = V < 0.0L ? '-' : '+';
-      X_ = V < 0.0L ? -V : V;
+      Sign_ = V.Sign_Bit() ? '-' : '+';
+      X_ = V.Sign_Bit() ? -V : V;
       if (Exp_ == 0) {
         Set_Fixed();
       } else {
@@ -72,11 +73,12 @@ class Real_Image {
     Add_Repeat('*', F);
   }
 
-  void Set_Special(long double V) noexcept {
-    if (V > std::numeric_limits<long double>::max()) {
+  // Beyond the largest finite value on either side: an infinity.
+  void Set_Special(Extended V) noexcept {
+    if (V.Is_Inf() && !V.Sign_Bit()) {
       Add_Text("+Inf", 4);
       Set_Special_Fill(4);
-    } else if (V < -std::numeric_limits<long double>::max()) {
+    } else if (V.Is_Inf()) {
       Add_Text("-Inf", 4);
       Set_Special_Fill(4);
     } else {
@@ -100,7 +102,7 @@ class Real_Image {
 
   // X truncated toward zero (always below 10^18 + 1 here) as decimal digits.
   void Convert_Integer() noexcept {
-    Ndigs_ = static_cast<int>(Set_Digits(static_cast<std::uint64_t>(X_), 10, Digs_));
+    Ndigs_ = static_cast<int>(Set_Digits(X_.Truncate(), 10, Digs_));
   }
 
   void Append_Zeros(int N) noexcept {
@@ -111,44 +113,44 @@ class Real_Image {
   // Brings X into 10^(S-1) <= X < 10^S, counting in Scale the powers of ten
   // divided out, then rounds half up to a whole number.
   void Adjust_Scale(int S) {
-    const long double Low = Powten[S - 1];
-    const long double High = Powten[S];
+    const Extended Low = Powten[S - 1];
+    const Extended High = Powten[S];
     if (X_ < Low) {
       Scale_Up(Low, High);
     } else if (X_ >= High) {
       Scale_Down(Low, High);
     }
-    X_ += 0.5L;
+    X_ = X_ + Half;
     if (X_ >= High) {
-      X_ /= 10.0L;
+      X_ = X_ / Ten;
       ++Scale_;
     }
   }
 
-  void Scale_Up(long double Low, long double High) {
+  void Scale_Up(Extended Low, Extended High) {
     for (;;) {
-      const long double XP = X_ * Powten[Max_Power];
+      const Extended XP = X_ * Powten[Max_Power];
       if (XP >= Low) break;
       if (Scale_ < -Scale_Limit) Raise(Error_Kind::CONSTRAINT_ERROR, "Adjust_Scale: scale too small");
       X_ = XP;
       Scale_ -= Max_Power;
     }
     int Lo = 1, Hi = Max_Power, Mid;
-    long double XP;
+    Extended XP;
     for (;;) {
       Mid = (Lo + Hi) / 2;
       XP = X_ * Powten[Mid];
       if (XP < Low) {
         if (Lo >= Hi) {
           ++Mid;
-          XP *= 10.0L;
+          XP = XP * Ten;
           break;
         }
         Lo = Mid + 1;
       } else if (XP >= High) {
         if (Lo >= Hi) {
           --Mid;
-          XP /= 10.0L;
+          XP = XP / Ten;
           break;
         }
         Hi = Mid - 1;
@@ -160,29 +162,29 @@ class Real_Image {
     Scale_ -= Mid;
   }
 
-  void Scale_Down(long double Low, long double High) {
+  void Scale_Down(Extended Low, Extended High) {
     for (;;) {
-      const long double XP = X_ / Powten[Max_Power];
+      const Extended XP = X_ / Powten[Max_Power];
       if (XP < High) break;
       if (Scale_ > Scale_Limit) Raise(Error_Kind::CONSTRAINT_ERROR, "Adjust_Scale: scale too large");
       X_ = XP;
       Scale_ += Max_Power;
     }
     int Lo = 1, Hi = Max_Power, Mid;
-    long double XP;
+    Extended XP;
     for (;;) {
       Mid = (Lo + Hi) / 2;
       XP = X_ / Powten[Mid];
       if (XP < Low) {
         if (Lo >= Hi) {
-          XP *= 10.0L;
+          XP = XP * Ten;
           --Mid;
           break;
         }
         Hi = Mid - 1;
       } else if (XP >= High) {
         if (Lo >= Hi) {
-          XP /= 10.0L;
+          XP = XP / Ten;
           ++Mid;
           break;
         }
@@ -207,15 +209,15 @@ class Real_Image {
         break;
       }
       if (NF == 0) {
-        X_ += 0.5L;
+        X_ = X_ + Half;
         Convert_Integer();
         break;
       }
       if (NF > 21) {
-        X_ *= Powten[Max_Power];
+        X_ = X_ * Powten[Max_Power];
         NF -= Max_Power;
       } else {
-        X_ *= Powten[NF];
+        X_ = X_ * Powten[NF];
         NF = 0;
       }
     }
@@ -264,7 +266,7 @@ class Real_Image {
   std::size_t P_ = 0;
   const int Fore_, Aft_, Exp_, NFrac_;
   char Sign_ = '+';
-  long double X_ = 0.0L;
+  Extended X_;
   int Scale_ = 0;
   char Digs_[Digs_Size];
   int Ndigs_ = 0;
@@ -274,7 +276,7 @@ class Real_Image {
 
 std::size_t Set_Image_Real(float V, char* S, Field Fore, Field Aft, Field Exp) {
   Set_Extended_Mode();
-  return Real_Image(S, Fore, Aft, Exp).Image(static_cast<long double>(V));
+  return Real_Image(S, Fore, Aft, Exp).Image(Extended::From_Single(V));
 }
 
 }  // namespace console

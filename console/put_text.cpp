@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "errors.hpp"
+#include "platform.hpp"
 
 namespace console {
 
@@ -33,7 +34,7 @@ Text_File& Check_Write_Status(File_Type File) {
 }
 
 void Putc(int Character, Text_File& File) {
-  if (fputc_unlocked(Character, File.Stream) == EOF) {
+  if (!platform::Put_Byte(Character, File.Stream)) {
     Raise(Error_Kind::DEVICE_ERROR, "Putc: line end not written");
   }
 }
@@ -41,9 +42,9 @@ void Putc(int Character, Text_File& File) {
 void Write_Buf(Text_File& File, const char* Buf, std::size_t Length) {
   if (Length == 0) return;
   errno = 0;
-  if (fwrite_unlocked(Buf, Length, 1, File.Stream) < 1) {
+  if (!platform::Write_Block(Buf, Length, File.Stream)) {
     const int Error_Number = errno;
-    clearerr_unlocked(File.Stream);
+    platform::Clear_Error(File.Stream);
     Raise(Error_Kind::DEVICE_ERROR, std::strerror(Error_Number));
   }
 }

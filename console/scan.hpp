@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "extended.hpp"
 #include "literal.hpp"
 
 namespace console {
@@ -11,6 +12,6 @@ namespace console {
 // position after the last character it used. A rejection is DATA_ERROR
 // with the conversion's own message.
 std::int32_t Scan_Integer(const Literal& Lit, int& Pos);
-long double Scan_Real(const Literal& Lit, int& Pos);
+Extended Scan_Real(const Literal& Lit, int& Pos);
 
 }  // namespace console

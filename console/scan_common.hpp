@@ -41,11 +41,11 @@ class Scanner {
   }
 
   // At an underscore inside a numeral: it must stand between two digits.
-  void Scan_Underscore(bool Extended) {
+  void Scan_Underscore(bool Based) {
     ++Pos;
     if (At_End()) Bad_Value();
     const char C = Current();
-    if (Extended ? !Is_Extended_Digit(C) : !Is_Digit(C)) Bad_Value();
+    if (Based ? !Is_Extended_Digit(C) : !Is_Digit(C)) Bad_Value();
   }
 
   // An optional exponent; 0 and no move when there is none.

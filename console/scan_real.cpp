@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 
 #include "extended.hpp"
@@ -11,36 +10,36 @@ namespace {
 
 // Base raised to a whole power N by repeated squaring, every step rounded
 // to the extended format; a negative power gives the reciprocal.
-long double Power_Of_Base(long double Base, std::int32_t N) noexcept {
+Extended Power_Of_Base(Extended Base, std::int32_t N) noexcept {
   const bool Negative = N < 0;
-  long double Result = 1.0L;
-  long double Factor = Base;
+  Extended Result = Powten[0];
+  Extended Factor = Base;
   for (;;) {
-    if (N % 2 != 0) Result *= Factor;
+    if (N % 2 != 0) Result = Result * Factor;
     N /= 2;
     if (N == 0) break;
-    Factor *= Factor;
+    Factor = Factor * Factor;
   }
-  return Negative ? 1.0L / Result : Result;
+  return Negative ? Powten[0] / Result : Result;
 }
 
 // Once a value is zero or infinite, further scaling cannot change it.
-bool Settled(long double V) noexcept { return V == 0.0L || std::isinf(V); }
+bool Settled(Extended V) noexcept { return V.Is_Zero() || V.Is_Inf(); }
 
 // Uval times 10^S, applied in exact steps of at most 10^22.
-long double Scale_Decimal(long double Uval, std::int32_t S) noexcept {
+Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
   if (S > 0) {
     while (S > Max_Power && !Settled(Uval)) {
-      Uval *= Powten[Max_Power];
+      Uval = Uval * Powten[Max_Power];
       S -= Max_Power;
     }
-    if (S <= Max_Power) Uval *= Powten[S];
+    if (S <= Max_Power) Uval = Uval * Powten[S];
   } else if (S < 0) {
     while (S < -Max_Power && !Settled(Uval)) {
-      Uval /= Powten[Max_Power];
+      Uval = Uval / Powten[Max_Power];
       S += Max_Power;
     }
-    if (S >= -Max_Power) Uval /= Powten[-S];
+    if (S >= -Max_Power) Uval = Uval / Powten[-S];
   }
   return Uval;
 }
@@ -56,7 +55,7 @@ class Real_Scan {
  public:
   explicit Real_Scan(const Literal& Lit) noexcept : Scan_(Lit, Scan_Kind::Real) {}
 
-  long double Run(int& Pos) {
+  Extended Run(int& Pos) {
     Scan_.Scan_Sign();
     if (Is_Digit(Scan_.Current())) {
       Scanf();
@@ -82,11 +81,11 @@ class Real_Scan {
   // follows, so trailing zeros never touch the value.
   void Apply_Saved_Zeroes_Decimal() noexcept {
     while (Num_Saved_Zeroes_ > Max_Power) {
-      Uval_ *= Powten[Max_Power];
+      Uval_ = Uval_ * Powten[Max_Power];
       Num_Saved_Zeroes_ -= Max_Power;
       Scale_ -= Max_Power;
     }
-    Uval_ *= Powten[Num_Saved_Zeroes_];
+    Uval_ = Uval_ * Powten[Num_Saved_Zeroes_];
     Scale_ -= Num_Saved_Zeroes_;
     Num_Saved_Zeroes_ = 0;
   }
@@ -100,7 +99,7 @@ class Real_Scan {
         ++Num_Saved_Zeroes_;
       } else {
         if (Num_Saved_Zeroes_ > 0) Apply_Saved_Zeroes_Decimal();
-        Uval_ = Uval_ * 10.0L + static_cast<long double>(D);
+        Uval_ = Uval_ * Powten[1] + Extended::From_Integer(D);
         Scale_ -= After_Point_;
       }
       if (Scan_.At_End()) return;
@@ -123,13 +122,13 @@ class Real_Scan {
   }
 
   void Scan_Based() {
-    long double Base = 16.0L;
-    if (Uval_ < 2.0L || Uval_ > 16.0L) {
+    Extended Base = Extended::From_Integer(16);
+    if (Uval_ < Extended::From_Integer(2) || Uval_ > Base) {
       Bad_Base_ = true;
     } else {
       Base = Uval_;
     }
-    Uval_ = 0.0L;
+    Uval_ = Extended();
     const char Mark = Scan_.Current();
     ++Scan_.Pos;
     if (Scan_.Current() == '.') {
@@ -143,15 +142,15 @@ class Real_Scan {
         ++Num_Saved_Zeroes_;
       } else {
         if (Num_Saved_Zeroes_ > 0) {
-          Uval_ *= Power_Of_Base(Base, Num_Saved_Zeroes_);
+          Uval_ = Uval_ * Power_Of_Base(Base, Num_Saved_Zeroes_);
           Scale_ -= Num_Saved_Zeroes_;
           Num_Saved_Zeroes_ = 0;
         }
-        if (static_cast<long double>(D) >= Base) {
+        if (Extended::From_Integer(D) >= Base) {
           Bad_Base_ = true;
         } else {
           Scale_ -= After_Point_;
-          Uval_ = Uval_ * Base + static_cast<long double>(D);
+          Uval_ = Uval_ * Base + Extended::From_Integer(D);
         }
       }
       ++Scan_.Pos;
@@ -171,15 +170,15 @@ class Real_Scan {
       }
     }
     Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
-    if (Base == 10.0L) {
+    if (Base == Powten[1]) {
       Uval_ = Scale_Decimal(Uval_, Scale_);
     } else {
-      Uval_ *= Power_Of_Base(Base, Scale_);
+      Uval_ = Uval_ * Power_Of_Base(Base, Scale_);
     }
   }
 
   Scanner Scan_;
-  long double Uval_ = 0.0L;
+  Extended Uval_;
   std::int32_t Scale_ = 0;
   int After_Point_ = 0;
   std::int32_t Num_Saved_Zeroes_ = 0;
@@ -188,7 +187,7 @@ class Real_Scan {
 
 }  // namespace
 
-long double Scan_Real(const Literal& Lit, int& Pos) {
+Extended Scan_Real(const Literal& Lit, int& Pos) {
   Set_Extended_Mode();
   return Real_Scan(Lit).Run(Pos);
 }

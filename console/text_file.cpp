@@ -1,8 +1,6 @@
 #include "text_file.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform.hpp"
 #include "put_text.hpp"
 
 namespace console {
@@ -18,12 +16,6 @@ File_Type Current_Error = nullptr;
 File_Control_Block* Open_Files = nullptr;
 
 namespace {
-
-bool Is_Regular(std::FILE* Stream) noexcept {
-  const int Descriptor = fileno(Stream);
-  struct stat Info;
-  return Descriptor >= 0 && fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
-}
 
 void Unchain(File_Control_Block& File) noexcept {
   if (File.Prev != nullptr) {
@@ -54,7 +46,7 @@ void Block_Close(Text_File& File) {
 
 bool Terminate_Line_After_Fault(Text_File& File) noexcept {
   if (File.Mode == File_Mode::In_File || File.Col == 1) return true;
-  if (write(fileno(File.Stream), "\n", 1) != 1) return false;
+  if (!platform::Write_Line_End_At_Once(File.Stream)) return false;
   Count_Up(File.Line);
   File.Col = 1;
   return true;
@@ -67,7 +59,7 @@ void Open_System_File(Text_File& File, std::FILE* Stream, const char* Name, File
   File.Stream = Stream;
   File.Name = Name;
   File.Mode = Mode;
-  File.Is_Regular_File = Is_Regular(Stream);
+  File.Is_Regular_File = platform::Is_Regular_File(Stream);
   File.Is_System_File = true;
 }
 

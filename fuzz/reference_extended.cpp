@@ -60,6 +60,57 @@ Extended Extended::Of_Single(float V) {
   return R;
 }
 
+Extended Extended::From_Fields(bool Negative, std::uint16_t Biased, std::uint64_t Significand) {
+  Extended R;
+  if (Biased == 0x7FFF) {
+    if (Significand == std::uint64_t{1} << 63) {
+      mpfr_set_inf(R.V_, Negative ? -1 : 1);
+    } else {
+      mpfr_set_nan(R.V_);
+    }
+    return R;
+  }
+  const long Exponent = (Biased == 0 ? 1L : static_cast<long>(Biased)) - 16383 - 63;
+  Fit(R.V_, mpfr_set_uj_2exp(R.V_, Significand, Exponent, MPFR_RNDN));  // exact
+  if (Negative) mpfr_neg(R.V_, R.V_, MPFR_RNDN);
+  return R;
+}
+
+void Extended::Fields(bool& Negative, std::uint16_t& Biased, std::uint64_t& Significand) const {
+  Negative = mpfr_signbit(V_) != 0;
+  if (mpfr_nan_p(V_) != 0) {
+    Biased = 0x7FFF;
+    Significand = 0xC000000000000000ull;
+    return;
+  }
+  if (mpfr_inf_p(V_) != 0) {
+    Biased = 0x7FFF;
+    Significand = std::uint64_t{1} << 63;
+    return;
+  }
+  if (mpfr_zero_p(V_) != 0) {
+    Biased = 0;
+    Significand = 0;
+    return;
+  }
+  // V = m * 2^E with 1/2 <= m < 1: the leading bit is worth 2^(E - 1).
+  const long Leading = mpfr_get_exp(V_) - 1;
+  long Scale;  // the significand is |V| * 2^Scale
+  if (Leading + 16383 >= 1) {
+    Biased = static_cast<std::uint16_t>(Leading + 16383);
+    Scale = 63 - Leading;
+  } else {
+    Biased = 0;
+    Scale = 16383 - 1 + 63;
+  }
+  mpfr_t Whole;
+  mpfr_init2(Whole, Extended_Precision);
+  mpfr_mul_2si(Whole, V_, Scale, MPFR_RNDN);  // exact: 64 bits at most
+  mpfr_abs(Whole, Whole, MPFR_RNDN);
+  Significand = static_cast<std::uint64_t>(mpfr_get_uj(Whole, MPFR_RNDZ));
+  mpfr_clear(Whole);
+}
+
 Extended::Extended(const Extended& Other) {
   Init();
   mpfr_set(V_, Other.V_, MPFR_RNDN);

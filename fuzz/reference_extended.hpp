@@ -16,6 +16,11 @@ class Extended {
   Extended();  // +0
   explicit Extended(std::int64_t V);
   static Extended Of_Single(float V);
+  // The value of the format's fields: Significand * 2^(Biased - 16383 - 63)
+  // (Biased 0 as 1), and the fields of a value; infinity and NaN as the
+  // x87 unit lays them out.
+  static Extended From_Fields(bool Negative, std::uint16_t Biased, std::uint64_t Significand);
+  void Fields(bool& Negative, std::uint16_t& Biased, std::uint64_t& Significand) const;
 
   Extended(const Extended& Other);
   Extended& operator=(const Extended& Other);

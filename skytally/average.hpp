@@ -8,5 +8,5 @@
 // The total divided by the count in the extended format (the count
 // converted without loss), then rounded once more, to single precision.
 inline float Average(float Total, std::int32_t Count) noexcept {
-  return static_cast<float>(static_cast<long double>(Total) / static_cast<long double>(Count));
+  return (console::Extended::From_Single(Total) / console::Extended::From_Integer(Count)).To_Single();
 }

@@ -1,122 +1,43 @@
 #include "faults.hpp"
 
-#include <signal.h>
-#include <sys/uio.h>
-#include <ucontext.h>
-#include <unistd.h>
-
-#include "last_chance.hpp"
-
 using console::Error_Kind;
 using console::Make_Occurrence;
 
 namespace {
 
 struct Fault_Row {
-  int Signal;
-  int Code;
+  Fault_Name Name;
   Error_Kind Id;
   const char* Message;
 };
 
 constexpr Fault_Row Fault_Table[] = {
-    {SIGSEGV, SEGV_BNDERR, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
-    {SIGBUS, BUS_ADRALN, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_DATATYPE_MISALIGNMENT"},
-    {SIGFPE, FPE_INTDIV, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
-    {SIGFPE, FPE_INTOVF, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_OVERFLOW"},
-    {SIGFPE, FPE_FLTDIV, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
-    {SIGFPE, FPE_FLTOVF, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_OVERFLOW"},
-    {SIGFPE, FPE_FLTUND, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_UNDERFLOW"},
-    {SIGFPE, FPE_FLTINV, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_INVALID_OPERATION"},
-    {SIGFPE, FPE_FLTSUB, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
-    {SIGILL, ILL_PRVOPC, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
-    {SIGILL, ILL_PRVREG, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
+    {Fault_Name::EXCEPTION_ACCESS_VIOLATION, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
+    {Fault_Name::EXCEPTION_STACK_OVERFLOW, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
+    {Fault_Name::EXCEPTION_ARRAY_BOUNDS_EXCEEDED, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
+    {Fault_Name::EXCEPTION_DATATYPE_MISALIGNMENT, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_DATATYPE_MISALIGNMENT"},
+    {Fault_Name::EXCEPTION_FLT_DENORMAL_OPERAND, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DENORMAL_OPERAND"},
+    {Fault_Name::EXCEPTION_FLT_DIVIDE_BY_ZERO, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
+    {Fault_Name::EXCEPTION_FLT_INVALID_OPERATION, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_INVALID_OPERATION"},
+    {Fault_Name::EXCEPTION_FLT_OVERFLOW, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_OVERFLOW"},
+    {Fault_Name::EXCEPTION_FLT_UNDERFLOW, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_UNDERFLOW"},
+    {Fault_Name::EXCEPTION_INT_DIVIDE_BY_ZERO, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
+    {Fault_Name::EXCEPTION_INT_OVERFLOW, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_OVERFLOW"},
+    {Fault_Name::EXCEPTION_FLT_STACK_CHECK, Error_Kind::PROGRAM_ERROR, "EXCEPTION_FLT_STACK_CHECK"},
+    {Fault_Name::EXCEPTION_PRIV_INSTRUCTION, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
+    {Fault_Name::EXCEPTION_SINGLE_STEP, Error_Kind::PROGRAM_ERROR, "EXCEPTION_SINGLE_STEP"},
+    {Fault_Name::EXCEPTION_NONCONTINUABLE_EXCEPTION, Error_Kind::PROGRAM_ERROR, "EXCEPTION_NONCONTINUABLE_EXCEPTION"},
+    {Fault_Name::EXCEPTION_INVALID_DISPOSITION, Error_Kind::PROGRAM_ERROR, "EXCEPTION_INVALID_DISPOSITION"},
 };
-
-// A fault address this close to the stack pointer means the stack has
-// run into its guard.
-constexpr std::uintptr_t Stack_Reach = 64 * 1024;
-constexpr std::uintptr_t Page_Size = 4096;
-
-bool Is_Access_Fault(int Signal, int Code) noexcept {
-  return Signal == SIGSEGV || (Signal == SIGBUS && (Code == BUS_ADRERR || Code == BUS_OBJERR));
-}
-
-bool Readable(std::uintptr_t Address) noexcept {
-  char Byte;
-  iovec Local{&Byte, 1};
-  iovec Remote{reinterpret_cast<void*>(Address), 1};
-  return process_vm_readv(getpid(), &Local, 1, &Remote, 1, 0) == 1;
-}
-
-std::uintptr_t Stack_Pointer(const void* Context) noexcept {
-  const auto* U = static_cast<const ucontext_t*>(Context);
-#if defined(__x86_64__)
-  return static_cast<std::uintptr_t>(U->uc_mcontext.gregs[REG_RSP]);
-#else
-  return static_cast<std::uintptr_t>(U->uc_mcontext.gregs[REG_ESP]);
-#endif
-}
-
-bool Near(std::uintptr_t A, std::uintptr_t B) noexcept {
-  return (A > B ? A - B : B - A) <= Stack_Reach;
-}
-
-constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-
-alignas(16) char Alternate_Stack[64 * 1024];
-
-// Calls only functions of the C library, which the loader has bound at
-// start-up (the program is linked with -z now): a fault inside a library
-// mapping cannot recur here through a lazy symbol lookup.
-void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
-  const auto Address = reinterpret_cast<std::uintptr_t>(Info->si_addr);
-  Fault F{Signal, Info->si_code, Address, false, false};
-  if (Info->si_code > 0 && Is_Access_Fault(Signal, Info->si_code)) {
-    F.Near_Stack_Pointer = Near(Address, Stack_Pointer(Context));
-    F.Page_Above_Readable = Address <= UINTPTR_MAX - Page_Size && Readable(Address + Page_Size);
-  }
-  Last_Chance_After_Fault(Fault_Occurrence(F));
-}
 
 }  // namespace
 
 console::Exception_Occurrence Fault_Occurrence(const Fault& F) noexcept {
-  // A signal sent by a process (si_code 0 or below) is no processor fault.
-  if (F.Code > 0) {
-    for (const Fault_Row& Row : Fault_Table) {
-      if (Row.Signal == F.Signal && Row.Code == F.Code) return Make_Occurrence(Row.Id, Row.Message);
-    }
-    if (Is_Access_Fault(F.Signal, F.Code)) {
-      if (F.Near_Stack_Pointer) {
-        return Make_Occurrence(Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW");
-      }
-      if (F.Address % 4 == 0 && F.Page_Above_Readable) {
-        return Make_Occurrence(Error_Kind::STORAGE_ERROR, "stack overflow or erroneous memory access");
-      }
-      return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION");
-    }
+  if (F.Name == Fault_Name::EXCEPTION_ACCESS_VIOLATION && F.Address % 4 == 0 && F.Page_Above_Readable) {
+    return Make_Occurrence(Error_Kind::STORAGE_ERROR, "stack overflow or erroneous memory access");
+  }
+  for (const Fault_Row& Row : Fault_Table) {
+    if (Row.Name == F.Name) return Make_Occurrence(Row.Id, Row.Message);
   }
   return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unhandled signal");
-}
-
-void Install_Fault_Handler() noexcept {
-  // A parent may have left the fault signals blocked; a blocked fault
-  // would end the process by the kernel, with no report.
-  sigset_t Faults;
-  sigemptyset(&Faults);
-  for (const int Signal : Fault_Signals) sigaddset(&Faults, Signal);
-  sigprocmask(SIG_UNBLOCK, &Faults, nullptr);
-
-  stack_t Stack{};
-  Stack.ss_sp = Alternate_Stack;
-  Stack.ss_size = sizeof Alternate_Stack;
-  sigaltstack(&Stack, nullptr);
-
-  struct sigaction Action {};
-  Action.sa_sigaction = Fault_Handler;
-  Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-  // A second fault while the handler runs ends the process at once.
-  Action.sa_mask = Faults;
-  for (const int Signal : Fault_Signals) sigaction(Signal, &Action, nullptr);
 }

@@ -1,47 +1,58 @@
-// Processor faults, which Linux reports as signals, turned into the errors
-// of the failure report.
+// Processor faults, by the names of the fault table, turned into the
+// errors of the failure report. The platform's part (posix/, ...) learns
+// of a fault and names it; the table here is the same everywhere.
 #pragma once
 
 #include <cstdint>
 
 #include "console/errors.hpp"
 
-// What the handler learns of one fault.
+enum class Fault_Name : std::uint8_t {
+  EXCEPTION_ACCESS_VIOLATION,
+  EXCEPTION_STACK_OVERFLOW,
+  EXCEPTION_ARRAY_BOUNDS_EXCEEDED,
+  EXCEPTION_DATATYPE_MISALIGNMENT,
+  EXCEPTION_FLT_DENORMAL_OPERAND,
+  EXCEPTION_FLT_DIVIDE_BY_ZERO,
+  EXCEPTION_FLT_INVALID_OPERATION,
+  EXCEPTION_FLT_OVERFLOW,
+  EXCEPTION_FLT_UNDERFLOW,
+  EXCEPTION_INT_DIVIDE_BY_ZERO,
+  EXCEPTION_INT_OVERFLOW,
+  EXCEPTION_FLT_STACK_CHECK,
+  EXCEPTION_PRIV_INSTRUCTION,
+  EXCEPTION_SINGLE_STEP,
+  EXCEPTION_NONCONTINUABLE_EXCEPTION,
+  EXCEPTION_INVALID_DISPOSITION,
+  Other,  // any other fault
+};
+
+// What the platform's part learns of one fault.
 struct Fault {
-  int Signal;
-  int Code;                    // si_code: how the signal came about
-  std::uintptr_t Address;      // the address whose access failed
-  bool Near_Stack_Pointer;     // that address lies within reach of the stack pointer
-  bool Page_Above_Readable;    // the memory 4096 bytes above that address can be read
+  Fault_Name Name;
+  std::uintptr_t Address;    // for an access violation: the address whose access failed
+  bool Page_Above_Readable;  // the memory 4096 bytes above that address can be read
 };
 
 // The error kind and message of a fault:
 //
-//   signal and code                        kind              message
-//   SIGSEGV near the stack pointer         STORAGE_ERROR     EXCEPTION_STACK_OVERFLOW
-//   SIGSEGV, SIGBUS (BUS_ADRERR,           STORAGE_ERROR     stack overflow or erroneous
-//     BUS_OBJERR), other access faults,                      memory access
-//     at a multiple of 4 whose next page
-//     above can be read
-//   the same, any other address            PROGRAM_ERROR     EXCEPTION_ACCESS_VIOLATION
-//   SIGSEGV SEGV_BNDERR                    CONSTRAINT_ERROR  EXCEPTION_ARRAY_BOUNDS_EXCEEDED
-//   SIGBUS BUS_ADRALN                      CONSTRAINT_ERROR  EXCEPTION_DATATYPE_MISALIGNMENT
-//   SIGFPE FPE_INTDIV                      CONSTRAINT_ERROR  EXCEPTION_INT_DIVIDE_BY_ZERO
-//   SIGFPE FPE_INTOVF                      CONSTRAINT_ERROR  EXCEPTION_INT_OVERFLOW
-//   SIGFPE FPE_FLTDIV                      CONSTRAINT_ERROR  EXCEPTION_FLT_DIVIDE_BY_ZERO
-//   SIGFPE FPE_FLTOVF                      CONSTRAINT_ERROR  EXCEPTION_FLT_OVERFLOW
-//   SIGFPE FPE_FLTUND (and denormal)       CONSTRAINT_ERROR  EXCEPTION_FLT_UNDERFLOW
-//   SIGFPE FPE_FLTINV                      CONSTRAINT_ERROR  EXCEPTION_FLT_INVALID_OPERATION
-//   SIGFPE FPE_FLTSUB                      CONSTRAINT_ERROR  EXCEPTION_ARRAY_BOUNDS_EXCEEDED
-//   SIGILL ILL_PRVOPC, ILL_PRVREG          PROGRAM_ERROR     EXCEPTION_PRIV_INSTRUCTION
-//   anything else, and every signal sent   PROGRAM_ERROR     unhandled signal
-//     by a process (kill, sigqueue)
-//
-// Every floating-point exception is masked, so the SIGFPE rows for reals
-// arise only if code unmasks them.
+//   fault                                   kind              message
+//   EXCEPTION_ACCESS_VIOLATION at a         STORAGE_ERROR     stack overflow or erroneous
+//     multiple of 4 whose next page above                     memory access
+//     can be read
+//   EXCEPTION_ACCESS_VIOLATION, any other   PROGRAM_ERROR     the fault's name
+//   EXCEPTION_STACK_OVERFLOW                STORAGE_ERROR     the fault's name
+//   ARRAY_BOUNDS_EXCEEDED, DATATYPE_        CONSTRAINT_ERROR  the fault's name
+//     MISALIGNMENT, FLT_DENORMAL_OPERAND,
+//     FLT_DIVIDE_BY_ZERO, FLT_INVALID_
+//     OPERATION, FLT_OVERFLOW, FLT_UNDERFLOW,
+//     INT_DIVIDE_BY_ZERO, INT_OVERFLOW
+//   FLT_STACK_CHECK, PRIV_INSTRUCTION,      PROGRAM_ERROR     the fault's name
+//     SINGLE_STEP, NONCONTINUABLE_EXCEPTION,
+//     INVALID_DISPOSITION
+//   any other fault                         PROGRAM_ERROR     unhandled signal
 console::Exception_Occurrence Fault_Occurrence(const Fault& F) noexcept;
 
-// Registers the handler for SIGSEGV, SIGBUS, SIGFPE and SIGILL, on an
-// alternate signal stack so that a stack overflow is reported too. The
-// handler ends the run through the last-chance step for faults.
+// The platform's part: registers the handler of processor faults, which
+// ends the run through the last-chance step for faults.
 void Install_Fault_Handler() noexcept;

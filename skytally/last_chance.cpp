@@ -1,12 +1,11 @@
 #include "last_chance.hpp"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
 
+#include "console/platform.hpp"
 #include "console/text_file.hpp"
 
 using namespace console;
@@ -90,9 +89,7 @@ void End_Of_Run() {
 
 void To_Stderr(const char* Text, int Length) noexcept {
   for (int K = 0; K < Length; ++K) {
-    if (Text[K] == '\r') continue;
-    const ssize_t Ignored = write(STDERR_FILENO, &Text[K], 1);
-    (void)Ignored;
+    if (Text[K] != '\r') console::platform::Write_Error_Byte(Text[K]);
   }
 }
 
@@ -113,9 +110,9 @@ void Last_Chance_Handler(const Exception_Occurrence& Occurrence) noexcept {
 }
 
 void Last_Chance_After_Fault(Exception_Occurrence Occurrence) noexcept {
-  if (Report_Started.load()) _exit(1);
+  if (Report_Started.load()) console::platform::Exit_At_Once(1);
   Finalize_And_Report_Without_Raising(Occurrence);
-  _exit(1);
+  console::platform::Exit_At_Once(1);
 }
 
 void Last_Chance_After_Terminate() noexcept {

@@ -1,13 +1,12 @@
 #include "run.hpp"
 
-#include <signal.h>
-#include <xmmintrin.h>
-
+#include <cfenv>
 #include <exception>
 #include <new>
 
 #include "console/errors.hpp"
 #include "console/extended.hpp"
+#include "console/platform.hpp"
 #include "console/text_file.hpp"
 #include "faults.hpp"
 #include "last_chance.hpp"
@@ -16,19 +15,12 @@ using namespace console;
 
 namespace {
 
-// SSE control: round to nearest, every exception masked, flags clear.
-constexpr unsigned int Sse_Control_Word = 0x1F80;
-
+// The default environment: round to nearest with ties to even, every
+// floating-point exception masked, flags clear; then the extended format's
+// own mode.
 void Set_Floating_Point_Environment() noexcept {
+  std::fesetenv(FE_DFL_ENV);
   Set_Extended_Mode();
-  _mm_setcsr(Sse_Control_Word);
-}
-
-// A write to a closed pipe or past the file size limit fails with its
-// error number instead of ending the process by a signal.
-void Ignore_Write_Signals() noexcept {
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
@@ -37,7 +29,7 @@ int Run(void (*Body)()) {
   // First of all: the runtime may be unable to raise even the first error.
   std::set_terminate(Last_Chance_After_Terminate);
   Set_Floating_Point_Environment();
-  Ignore_Write_Signals();
+  console::platform::Keep_Write_Failures_As_Errors();
   Install_Fault_Handler();
   Initialize_Standard_Files();
   // The error that ends the run is taken out of its handler, so that no

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <string>
 
 #include "faults.hpp"
@@ -18,41 +16,33 @@ struct Row {
 
 TEST(Fault_Occurrence, Follows_The_Fault_Table) {
   const Row Rows[] = {
-      {{SIGFPE, FPE_INTDIV, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
-      {{SIGFPE, FPE_INTOVF, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_OVERFLOW"},
-      {{SIGFPE, FPE_FLTDIV, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
-      {{SIGFPE, FPE_FLTOVF, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_OVERFLOW"},
-      {{SIGFPE, FPE_FLTUND, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_UNDERFLOW"},
-      {{SIGFPE, FPE_FLTINV, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_INVALID_OPERATION"},
-      {{SIGFPE, FPE_FLTSUB, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
-      {{SIGFPE, FPE_FLTRES, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
-      {{SIGBUS, BUS_ADRALN, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_DATATYPE_MISALIGNMENT"},
-      {{SIGILL, ILL_PRVOPC, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
-      {{SIGILL, ILL_PRVREG, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
-      {{SIGILL, ILL_ILLOPN, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
-      {{SIGSEGV, SEGV_BNDERR, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
-      // Access faults: the address and what lies above it decide.
-      {{SIGSEGV, SEGV_MAPERR, 0x7000, false, true}, Error_Kind::STORAGE_ERROR,
+      // An access violation: the address and what lies above it decide.
+      {{Fault_Name::EXCEPTION_ACCESS_VIOLATION, 0x7000, true}, Error_Kind::STORAGE_ERROR,
        "stack overflow or erroneous memory access"},
-      {{SIGSEGV, SEGV_ACCERR, 0x7002, false, true}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
-      {{SIGSEGV, SEGV_MAPERR, 0x10, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
-      {{SIGSEGV, SEGV_MAPERR, 0x7ff0, true, true}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
-      {{SIGSEGV, SI_KERNEL, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
-      {{SIGBUS, BUS_ADRERR, 0x8000, false, true}, Error_Kind::STORAGE_ERROR,
-       "stack overflow or erroneous memory access"},
-      {{SIGBUS, BUS_OBJERR, 0x8004, false, true}, Error_Kind::STORAGE_ERROR,
-       "stack overflow or erroneous memory access"},
-      {{SIGBUS, BUS_OBJERR, 0x8004, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
-      // Signals sent by a process are no processor faults.
-      {{SIGSEGV, SI_USER, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
-      {{SIGFPE, SI_QUEUE, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
-      {{SIGILL, SI_TKILL, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
+      {{Fault_Name::EXCEPTION_ACCESS_VIOLATION, 0x7002, true}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
+      {{Fault_Name::EXCEPTION_ACCESS_VIOLATION, 0x7000, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
+      {{Fault_Name::EXCEPTION_STACK_OVERFLOW, 0x7000, true}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
+      {{Fault_Name::EXCEPTION_ARRAY_BOUNDS_EXCEEDED, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
+      {{Fault_Name::EXCEPTION_DATATYPE_MISALIGNMENT, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_DATATYPE_MISALIGNMENT"},
+      {{Fault_Name::EXCEPTION_FLT_DENORMAL_OPERAND, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DENORMAL_OPERAND"},
+      {{Fault_Name::EXCEPTION_FLT_DIVIDE_BY_ZERO, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
+      {{Fault_Name::EXCEPTION_FLT_INVALID_OPERATION, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_INVALID_OPERATION"},
+      {{Fault_Name::EXCEPTION_FLT_OVERFLOW, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_OVERFLOW"},
+      {{Fault_Name::EXCEPTION_FLT_UNDERFLOW, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_UNDERFLOW"},
+      {{Fault_Name::EXCEPTION_INT_DIVIDE_BY_ZERO, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
+      {{Fault_Name::EXCEPTION_INT_OVERFLOW, 0, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_OVERFLOW"},
+      {{Fault_Name::EXCEPTION_FLT_STACK_CHECK, 0, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_FLT_STACK_CHECK"},
+      {{Fault_Name::EXCEPTION_PRIV_INSTRUCTION, 0, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
+      {{Fault_Name::EXCEPTION_SINGLE_STEP, 0, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_SINGLE_STEP"},
+      {{Fault_Name::EXCEPTION_NONCONTINUABLE_EXCEPTION, 0, false}, Error_Kind::PROGRAM_ERROR,
+       "EXCEPTION_NONCONTINUABLE_EXCEPTION"},
+      {{Fault_Name::EXCEPTION_INVALID_DISPOSITION, 0, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_INVALID_DISPOSITION"},
+      {{Fault_Name::Other, 0x7000, true}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
   };
   for (const Row& R : Rows) {
     const auto Occurrence = Fault_Occurrence(R.F);
     EXPECT_EQ(Occurrence.Id, R.Id) << R.Message;
-    EXPECT_EQ(std::string(Occurrence.Msg, static_cast<std::size_t>(Occurrence.Msg_Length)), R.Message)
-        << "signal " << R.F.Signal << " code " << R.F.Code;
+    EXPECT_EQ(std::string(Occurrence.Msg, static_cast<std::size_t>(Occurrence.Msg_Length)), R.Message);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "console/errors.hpp"
-#include "console/extended.hpp"
 #include "console/get_number.hpp"
 #include "reference.hpp"
 #include "streams.hpp"
@@ -337,15 +336,6 @@ TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
   Check_Read<float>("1" + std::string(298, '0') + ".5\n", Long, 0, "\n");
   Check_Read<float>("0." + std::string(400, '0') + "1 2\n", Long, 0, " 2\n");
   Check_Read<float>("1." + std::string(5000000, '0') + "e-2147483639\n", Long, 0, "\n");
-}
-
-TEST(Real_Get, Sets_The_Extended_Mode_Itself) {
-  // Single precision, round toward zero: the scan must not be affected.
-  unsigned short Truncating = 0x0C7F;
-  __asm__ __volatile__("fldcw %0" : : "m"(Truncating));
-  Check_Read<float>("0.1\n", V, 0.1f, "\n");
-  Check_Read<float>("3.4028235677e38\n", V, Max_Single, "\n");
-  EXPECT_EQ(Get_Extended_Control_Word(), Extended_Control_Word);
 }
 
 // Random literals of every accepted shape: long mantissas, scales far

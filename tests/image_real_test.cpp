@@ -8,7 +8,6 @@
 #include <string>
 
 #include "console/errors.hpp"
-#include "console/extended.hpp"
 #include "console/image_real.hpp"
 #include "exact_image.hpp"
 
@@ -121,15 +120,6 @@ TEST(Real_Image, Ties_Round_Away_From_Zero) {
   }
   const float Largest_Tie = 1048575.9375f;  // below 2^20
   EXPECT_EQ(Image(Largest_Tie, 5, 3, 0), "1048575.938");
-}
-
-TEST(Real_Image, Sets_The_Extended_Mode_Itself) {
-  // Single precision, round toward zero: the image must not be affected.
-  unsigned short Truncating = 0x0C7F;
-  __asm__ __volatile__("fldcw %0" : : "m"(Truncating));
-  EXPECT_EQ(Image(3.7916666f, 5, 3, 0), "    3.792");
-  EXPECT_EQ(console::Get_Extended_Control_Word(), console::Extended_Control_Word);
-  EXPECT_EQ(Image(1.0f / 3.0f, 1, 20, 2), "3.33333343267440796000E-1");
 }
 
 }  // namespace

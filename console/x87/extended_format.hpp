@@ -1,0 +1,75 @@
+// The extended format in the x87 unit: long double on x86, with the unit's
+// control word set to 64-bit precision and round to nearest.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must have a 64-bit significand");
+static_assert(std::numeric_limits<long double>::max_exponent == 16384,
+              "long double must have a 15-bit exponent");
+static_assert(std::numeric_limits<long double>::is_iec559, "long double must be IEEE");
+
+namespace console {
+
+class Extended {
+ public:
+  constexpr Extended() noexcept = default;
+  static constexpr Extended Of(long double V) noexcept { return Extended(V); }
+  static Extended From_Single(float V) noexcept { return Extended(static_cast<long double>(V)); }
+  static Extended From_Integer(std::int32_t N) noexcept { return Extended(static_cast<long double>(N)); }
+
+  friend Extended operator+(Extended A, Extended B) noexcept { return Extended(A.V_ + B.V_); }
+  friend Extended operator-(Extended A, Extended B) noexcept { return Extended(A.V_ - B.V_); }
+  friend Extended operator*(Extended A, Extended B) noexcept { return Extended(A.V_ * B.V_); }
+  friend Extended operator/(Extended A, Extended B) noexcept { return Extended(A.V_ / B.V_); }
+  Extended operator-() const noexcept { return Extended(-V_); }
+
+  friend bool operator<(Extended A, Extended B) noexcept { return A.V_ < B.V_; }
+  friend bool operator>(Extended A, Extended B) noexcept { return A.V_ > B.V_; }
+  friend bool operator<=(Extended A, Extended B) noexcept { return A.V_ <= B.V_; }
+  friend bool operator>=(Extended A, Extended B) noexcept { return A.V_ >= B.V_; }
+  friend bool operator==(Extended A, Extended B) noexcept { return A.V_ == B.V_; }
+
+  bool Is_Inf() const noexcept { return std::isinf(V_); }
+  bool Is_Nan() const noexcept { return std::isnan(V_); }
+  bool Is_Zero() const noexcept { return V_ == 0.0L; }
+  bool Sign_Bit() const noexcept { return std::signbit(V_); }
+
+  std::uint64_t Truncate() const noexcept { return static_cast<std::uint64_t>(V_); }
+  float To_Single() const noexcept { return static_cast<float>(V_); }
+
+ private:
+  constexpr explicit Extended(long double V) noexcept : V_(V) {}
+
+  long double V_ = 0.0L;
+};
+
+// x87 control word: 64-bit precision (bits 8-9 = 11), round to nearest
+// (bits 10-11 = 00), all six exceptions masked (bits 0-5 set).
+inline constexpr unsigned short Extended_Control_Word = 0x037F;
+
+// Puts the x87 unit into exactly that state, whatever state it was left in.
+inline void Set_Extended_Mode() noexcept {
+  unsigned short Word = Extended_Control_Word;
+  __asm__ __volatile__("fldcw %0" : : "m"(Word) : "memory");
+}
+
+inline unsigned short Get_Extended_Control_Word() noexcept {
+  unsigned short Word;
+  __asm__ __volatile__("fnstcw %0" : "=m"(Word) : : "memory");
+  return Word;
+}
+
+// 10^0 .. 10^22, each exact in the extended format (5^22 < 2^64).
+inline constexpr Extended Powten[23] = {
+    Extended::Of(1e0L),  Extended::Of(1e1L),  Extended::Of(1e2L),  Extended::Of(1e3L),
+    Extended::Of(1e4L),  Extended::Of(1e5L),  Extended::Of(1e6L),  Extended::Of(1e7L),
+    Extended::Of(1e8L),  Extended::Of(1e9L),  Extended::Of(1e10L), Extended::Of(1e11L),
+    Extended::Of(1e12L), Extended::Of(1e13L), Extended::Of(1e14L), Extended::Of(1e15L),
+    Extended::Of(1e16L), Extended::Of(1e17L), Extended::Of(1e18L), Extended::Of(1e19L),
+    Extended::Of(1e20L), Extended::Of(1e21L), Extended::Of(1e22L)};
+
+}  // namespace console

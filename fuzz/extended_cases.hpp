@@ -1,0 +1,106 @@
+// Operands for checking an implementation of the extended format, weighted
+// toward the hard cases: exact ties, subnormal inputs and results, the
+// overflow and underflow boundaries, cancellation, operands near powers of
+// ten and near the rounding points of single precision.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace cases {
+
+// The format's fields: Significand * 2^(Biased - 16383 - 63), Biased 0 as 1.
+struct Fields {
+  bool Negative;
+  std::uint16_t Biased;
+  std::uint64_t Significand;
+};
+
+inline constexpr std::uint64_t Lead = std::uint64_t{1} << 63;
+
+// Fields of a finite value M * 2^E, M normalized when it can be.
+inline Fields Make(bool Negative, long E, std::uint64_t M) {
+  if (M == 0) return {Negative, 0, 0};
+  while ((M & Lead) == 0 && E + 63 + 16383 > 1) {
+    M <<= 1;
+    --E;
+  }
+  long Biased = E + 63 + 16383;
+  if ((M & Lead) == 0) Biased = 0;  // subnormal
+  if (Biased >= 0x7FFF) return {Negative, 0x7FFF, Lead};
+  if (Biased < 0) return {Negative, 0, 0};
+  return {Negative, static_cast<std::uint16_t>(Biased), M};
+}
+
+class Generator {
+ public:
+  explicit Generator(std::uint64_t Seed) : Random_(Seed) {}
+
+  std::uint64_t Bits() { return Random_(); }
+  unsigned Below(unsigned N) { return static_cast<unsigned>(Random_() % N); }
+
+  // One operand on its own.
+  Fields Operand() {
+    const bool Negative = Below(4) == 0;
+    switch (Below(12)) {
+      case 0:  // subnormal and the smallest normals
+        return Make(Negative, -16445 + static_cast<long>(Below(70)), Bits() >> Below(64));
+      case 1:  // near the largest finite values
+        return Make(Negative, 16383 - 63 - static_cast<long>(Below(3)), Bits() | Lead);
+      case 2:  // significands all ones or a lone leading bit, plus a little
+        return Make(Negative, static_cast<long>(Below(200)) - 163,
+                    Below(2) != 0 ? ~std::uint64_t{0} - (Bits() & 0xFF) : Lead | (Bits() & 0xFF));
+      case 3: {  // near a power of ten
+        std::uint64_t P = 1;
+        const unsigned K = Below(20);
+        for (unsigned J = 0; J < K; ++J) P *= 10;
+        return Make(Negative, 0, P + (Bits() & 3) - 1);
+      }
+      case 4:  // near the rounding points of single precision: bit 39 is the half
+        return Make(Negative, static_cast<long>(Below(300)) - 150 - 63,
+                    Lead | (Bits() & 0x7FFFFF0000000000ull) | (std::uint64_t{1} << 39) | (Bits() & Below(2)));
+      case 5:  // a single-precision value
+        return Make(Negative, static_cast<long>(Below(280)) - 149 - 23, (Bits() & 0xFFFFFF) | 0x800000);
+      case 6:  // a small whole number
+        return Make(Negative, 0, Below(100000));
+      case 7:  // zero, infinity, NaN
+        switch (Below(3)) {
+          case 0: return {Negative, 0, 0};
+          case 1: return {Negative, 0x7FFF, Lead};
+          default: return {Negative, 0x7FFF, Lead | (Lead >> 1) | (Bits() >> 2)};
+        }
+      default:  // any normal value
+        return Make(Negative, static_cast<long>(Below(32766)) - 16382 - 63, Bits() | Lead);
+    }
+  }
+
+  // A second operand, often made from the first: a half or a quarter of
+  // its last place (ties), itself a little changed (cancellation), or one
+  // whose product or quotient with it falls below or beyond the range.
+  Fields Partner(const Fields& A) {
+    const long E = static_cast<long>(A.Biased == 0 ? 1 : A.Biased) - 16383 - 63;
+    switch (Below(9)) {
+      case 0:
+        return Make(Below(2) != 0, E - 64 - static_cast<long>(Below(2)), Lead | (Bits() & Below(2)));
+      case 1:
+        return Make(Below(2) != 0 ? A.Negative : !A.Negative, E, A.Significand ^ (Bits() & 0x7));
+      case 2: {  // a product near the bottom or the top of the range
+        const long Target = (Below(2) != 0 ? -16445L : 16384L) + static_cast<long>(Below(140)) - 70;
+        return Make(Below(2) != 0, Target - E - 126, Bits() | Lead);
+      }
+      case 3: {  // a quotient near the bottom or the top of the range
+        const long Target = (Below(2) != 0 ? -16445L : 16384L) + static_cast<long>(Below(140)) - 70;
+        return Make(Below(2) != 0, E - Target, Bits() | Lead);
+      }
+      case 4:  // an exponent near the first's: alignment and carries
+        return Make(Below(2) != 0, E + static_cast<long>(Below(130)) - 65, Bits() | Lead);
+      default:
+        return Operand();
+    }
+  }
+
+ private:
+  std::mt19937_64 Random_;
+};
+
+}  // namespace cases

@@ -1,0 +1,122 @@
+#include "faults_posix.hpp"
+
+#include <signal.h>
+#include <sys/uio.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include "faults.hpp"
+#include "last_chance.hpp"
+
+namespace {
+
+struct Signal_Row {
+  int Signal;
+  int Code;
+  Fault_Name Name;
+};
+
+constexpr Signal_Row Signal_Table[] = {
+    {SIGSEGV, SEGV_BNDERR, Fault_Name::EXCEPTION_ARRAY_BOUNDS_EXCEEDED},
+    {SIGBUS, BUS_ADRALN, Fault_Name::EXCEPTION_DATATYPE_MISALIGNMENT},
+    {SIGFPE, FPE_INTDIV, Fault_Name::EXCEPTION_INT_DIVIDE_BY_ZERO},
+    {SIGFPE, FPE_INTOVF, Fault_Name::EXCEPTION_INT_OVERFLOW},
+    {SIGFPE, FPE_FLTDIV, Fault_Name::EXCEPTION_FLT_DIVIDE_BY_ZERO},
+    {SIGFPE, FPE_FLTOVF, Fault_Name::EXCEPTION_FLT_OVERFLOW},
+    {SIGFPE, FPE_FLTUND, Fault_Name::EXCEPTION_FLT_UNDERFLOW},
+    {SIGFPE, FPE_FLTINV, Fault_Name::EXCEPTION_FLT_INVALID_OPERATION},
+    {SIGFPE, FPE_FLTSUB, Fault_Name::EXCEPTION_ARRAY_BOUNDS_EXCEEDED},
+    {SIGILL, ILL_PRVOPC, Fault_Name::EXCEPTION_PRIV_INSTRUCTION},
+    {SIGILL, ILL_PRVREG, Fault_Name::EXCEPTION_PRIV_INSTRUCTION},
+};
+
+// A fault address this close to the stack pointer means the stack has
+// run into its guard.
+constexpr std::uintptr_t Stack_Reach = 64 * 1024;
+constexpr std::uintptr_t Page_Size = 4096;
+
+bool Is_Access_Fault(int Signal, int Code) noexcept {
+  return Signal == SIGSEGV || (Signal == SIGBUS && (Code == BUS_ADRERR || Code == BUS_OBJERR));
+}
+
+bool Readable(std::uintptr_t Address) noexcept {
+  char Byte;
+  iovec Local{&Byte, 1};
+  iovec Remote{reinterpret_cast<void*>(Address), 1};
+  return process_vm_readv(getpid(), &Local, 1, &Remote, 1, 0) == 1;
+}
+
+std::uintptr_t Stack_Pointer(const void* Context) noexcept {
+  const auto* U = static_cast<const ucontext_t*>(Context);
+#if defined(__x86_64__)
+  return static_cast<std::uintptr_t>(U->uc_mcontext.gregs[REG_RSP]);
+#elif defined(__i386__)
+  return static_cast<std::uintptr_t>(U->uc_mcontext.gregs[REG_ESP]);
+#elif defined(__aarch64__)
+  return static_cast<std::uintptr_t>(U->uc_mcontext.sp);
+#else
+#error "the stack pointer of a signal context on this processor"
+#endif
+}
+
+bool Near(std::uintptr_t A, std::uintptr_t B) noexcept {
+  return (A > B ? A - B : B - A) <= Stack_Reach;
+}
+
+constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+alignas(16) char Alternate_Stack[64 * 1024];
+
+// Calls only functions of the C library, which the loader has bound at
+// start-up (the program is linked with -z now): a fault inside a library
+// mapping cannot recur here through a lazy symbol lookup.
+void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
+  const auto Address = reinterpret_cast<std::uintptr_t>(Info->si_addr);
+  bool Near_Stack_Pointer = false, Page_Above_Readable = false;
+  if (Info->si_code > 0 && Is_Access_Fault(Signal, Info->si_code)) {
+    Near_Stack_Pointer = Near(Address, Stack_Pointer(Context));
+    Page_Above_Readable = Address <= UINTPTR_MAX - Page_Size && Readable(Address + Page_Size);
+  }
+  Last_Chance_After_Fault(
+      Fault_Occurrence(Posix_Fault(Signal, Info->si_code, Address, Near_Stack_Pointer, Page_Above_Readable)));
+}
+
+}  // namespace
+
+Fault Posix_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
+                  bool Page_Above_Readable) noexcept {
+  Fault F{Fault_Name::Other, Address, Page_Above_Readable};
+  // A signal sent by a process (si_code 0 or below) is no processor fault.
+  if (Code <= 0) return F;
+  for (const Signal_Row& Row : Signal_Table) {
+    if (Row.Signal == Signal && Row.Code == Code) {
+      F.Name = Row.Name;
+      return F;
+    }
+  }
+  if (Is_Access_Fault(Signal, Code)) {
+    F.Name = Near_Stack_Pointer ? Fault_Name::EXCEPTION_STACK_OVERFLOW : Fault_Name::EXCEPTION_ACCESS_VIOLATION;
+  }
+  return F;
+}
+
+void Install_Fault_Handler() noexcept {
+  // A parent may have left the fault signals blocked; a blocked fault
+  // would end the process by the kernel, with no report.
+  sigset_t Faults;
+  sigemptyset(&Faults);
+  for (const int Signal : Fault_Signals) sigaddset(&Faults, Signal);
+  sigprocmask(SIG_UNBLOCK, &Faults, nullptr);
+
+  stack_t Stack{};
+  Stack.ss_sp = Alternate_Stack;
+  Stack.ss_size = sizeof Alternate_Stack;
+  sigaltstack(&Stack, nullptr);
+
+  struct sigaction Action {};
+  Action.sa_sigaction = Fault_Handler;
+  Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  // A second fault while the handler runs ends the process at once.
+  Action.sa_mask = Faults;
+  for (const int Signal : Fault_Signals) sigaction(Signal, &Action, nullptr);
+}

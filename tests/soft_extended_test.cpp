@@ -1,0 +1,95 @@
+// The software extended format against GNU MPFR at precision 64 with the
+// format's exponent range and gradual underflow: every operation must give
+// the same bits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "console/soft_extended.hpp"
+#include "extended_cases.hpp"
+#include "reference_extended.hpp"
+
+namespace {
+
+using console::Soft_Extended;
+
+Soft_Extended Soft(const cases::Fields& F) { return Soft_Extended::From_Fields(F.Negative, F.Biased, F.Significand); }
+
+reference::Extended Exact(const cases::Fields& F) {
+  return reference::Extended::From_Fields(F.Negative, F.Biased, F.Significand);
+}
+
+std::string Show(Soft_Extended X) {
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%c%04x:%016llx", X.Sign_Bit() ? '-' : '+', X.Biased_Exponent(),
+                static_cast<unsigned long long>(X.Significand()));
+  return Text;
+}
+
+// The same value: equal fields, or both NaN.
+::testing::AssertionResult Same(Soft_Extended Got, const reference::Extended& Want) {
+  bool Negative;
+  std::uint16_t Biased;
+  std::uint64_t Significand;
+  Want.Fields(Negative, Biased, Significand);
+  const Soft_Extended W = Soft_Extended::From_Fields(Negative, Biased, Significand);
+  if (Got.Is_Nan() && W.Is_Nan()) return ::testing::AssertionSuccess();
+  if (Got.Sign_Bit() == W.Sign_Bit() && Got.Biased_Exponent() == W.Biased_Exponent() &&
+      Got.Significand() == W.Significand()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "got " << Show(Got) << ", wanted " << Show(W);
+}
+
+std::uint32_t Bits(float V) {
+  std::uint32_t B;
+  std::memcpy(&B, &V, sizeof B);
+  return B;
+}
+
+TEST(Soft_Extended, Operations_Match_The_MPFR_Reference) {
+  cases::Generator Cases(11);
+  for (int K = 0; K < 300000; ++K) {
+    const cases::Fields A = Cases.Operand(), B = Cases.Partner(A);
+    const Soft_Extended X = Soft(A), Y = Soft(B);
+    const reference::Extended RX = Exact(A), RY = Exact(B);
+    SCOPED_TRACE(Show(X) + " and " + Show(Y));
+    ASSERT_TRUE(Same(X + Y, RX + RY)) << "sum";
+    ASSERT_TRUE(Same(X - Y, RX - RY)) << "difference";
+    ASSERT_TRUE(Same(X * Y, RX * RY)) << "product";
+    ASSERT_TRUE(Same(X / Y, RX / RY)) << "quotient";
+    ASSERT_TRUE(Same(-X, -RX)) << "negation";
+    ASSERT_EQ(X < Y, RX < RY);
+    ASSERT_EQ(X >= Y, RX >= RY);
+    const float Single = X.To_Single(), Reference_Single = RX.To_Single();
+    if (std::isnan(Reference_Single)) {
+      ASSERT_TRUE(std::isnan(Single));
+    } else {
+      ASSERT_EQ(Bits(Single), Bits(Reference_Single)) << "single precision";
+    }
+  }
+}
+
+TEST(Soft_Extended, Conversions_Are_Exact) {
+  cases::Generator Cases(12);
+  for (int K = 0; K < 100000; ++K) {
+    const auto N = static_cast<std::int32_t>(Cases.Bits());
+    ASSERT_TRUE(Same(Soft_Extended::From_Integer(N), reference::Extended(N))) << N;
+    const auto B = static_cast<std::uint32_t>(Cases.Bits());
+    float V;
+    std::memcpy(&V, &B, sizeof V);
+    if (!std::isnan(V)) {
+      ASSERT_TRUE(Same(Soft_Extended::From_Single(V), reference::Extended::Of_Single(V))) << V;
+    }
+    // Truncation of values below 2^64.
+    const cases::Fields F = cases::Make(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | cases::Lead);
+    ASSERT_EQ(Soft(F).Truncate(), Exact(F).Truncate()) << Show(Soft(F));
+  }
+  for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(console::Soft_Powten[P], reference::Power_Of_Ten(P))) << P;
+  EXPECT_TRUE(Same(Soft_Extended::From_Integer(INT32_MIN), reference::Extended(INT32_MIN)));
+}
+
+}  // namespace
