@@ -255,7 +255,7 @@ class Real_Image {
     const int Expon = Scale_ + NFrac_;
     Add('E');
     Add(Expon >= 0 ? '+' : '-');
-    char Exp_Digits[12];
+    char Exp_Digits[Max_Digits];
     const int N = static_cast<int>(
         Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
     Add_Repeat('0', Exp_ - 1 - N);

@@ -6,21 +6,69 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace exact {
 
-__extension__ typedef unsigned __int128 U128;
+// An unsigned 128-bit number, from two 64-bit halves: the few operations
+// the exact images need, on every machine.
+class U128 {
+ public:
+  U128(std::uint64_t V = 0) : Lo_(V) {}  // NOLINT: converts like a number
+
+  friend U128 operator<<(U128 A, int N) {
+    if (N == 0) return A;
+    if (N >= 128) return {};
+    if (N >= 64) return Of(A.Lo_ << (N - 64), 0);
+    return Of((A.Hi_ << N) | (A.Lo_ >> (64 - N)), A.Lo_ << N);
+  }
+  friend U128 operator>>(U128 A, int N) {
+    if (N == 0) return A;
+    if (N >= 128) return {};
+    if (N >= 64) return Of(0, A.Hi_ >> (N - 64));
+    return Of(A.Hi_ >> N, (A.Lo_ >> N) | (A.Hi_ << (64 - N)));
+  }
+  friend U128 operator+(U128 A, U128 B) {
+    const std::uint64_t Lo = A.Lo_ + B.Lo_;
+    return Of(A.Hi_ + B.Hi_ + (Lo < A.Lo_ ? 1 : 0), Lo);
+  }
+  U128 Times_Ten() const { return (*this << 3) + (*this << 1); }
+  bool Is_Zero() const { return Hi_ == 0 && Lo_ == 0; }
+
+  // The quotient by 10, leaving the remainder: long division in 32-bit steps.
+  U128 Divide_By_Ten(unsigned& Remainder) const {
+    const std::uint32_t Limbs[4] = {static_cast<std::uint32_t>(Hi_ >> 32), static_cast<std::uint32_t>(Hi_),
+                                    static_cast<std::uint32_t>(Lo_ >> 32), static_cast<std::uint32_t>(Lo_)};
+    std::uint64_t Rest = 0;
+    std::uint64_t Q[4];
+    for (int K = 0; K < 4; ++K) {
+      Rest = (Rest << 32) | Limbs[K];
+      Q[K] = Rest / 10;
+      Rest %= 10;
+    }
+    Remainder = static_cast<unsigned>(Rest);
+    return Of((Q[0] << 32) | Q[1], (Q[2] << 32) | Q[3]);
+  }
+
+ private:
+  static U128 Of(std::uint64_t Hi, std::uint64_t Lo) {
+    U128 R(Lo);
+    R.Hi_ = Hi;
+    return R;
+  }
+
+  std::uint64_t Hi_ = 0;
+  std::uint64_t Lo_;
+};
 
 inline std::string Digits(U128 N) {
-  char Reverse[40];
-  std::size_t K = 0;
-  do {
-    Reverse[K++] = static_cast<char>('0' + static_cast<int>(N % 10));
-    N /= 10;
-  } while (N != 0);
   std::string D;
-  while (K > 0) D.push_back(Reverse[--K]);
+  do {
+    unsigned Digit;
+    N = N.Divide_By_Ten(Digit);
+    D.insert(D.begin(), static_cast<char>('0' + Digit));
+  } while (!N.Is_Zero());
   return D;
 }
 
@@ -28,10 +76,10 @@ inline std::string Digits(U128 N) {
 inline std::string Fixed(float V, int Fore, int NFrac) {
   int Exponent;
   const float Fraction = std::frexp(std::fabs(V), &Exponent);
-  const auto Mantissa = static_cast<U128>(std::ldexp(Fraction, 24));
+  const U128 Mantissa = static_cast<std::uint64_t>(std::ldexp(Fraction, 24));
   const int E = Exponent - 24;  // |V| = Mantissa * 2^E
   U128 Scaled = Mantissa;
-  for (int K = 0; K < NFrac; ++K) Scaled *= 10;
+  for (int K = 0; K < NFrac; ++K) Scaled = Scaled.Times_Ten();
   U128 Rounded;
   if (E >= 0) {
     Rounded = Scaled << E;
@@ -39,7 +87,7 @@ inline std::string Fixed(float V, int Fore, int NFrac) {
     Rounded = 0;
   } else {
     const int K = -E;
-    Rounded = (2 * Scaled + (static_cast<U128>(1) << K)) >> (K + 1);
+    Rounded = (Scaled + Scaled + (U128(1) << K)) >> (K + 1);
   }
   std::string D = Digits(Rounded);
   const auto Frac = static_cast<std::size_t>(NFrac);

@@ -43,15 +43,22 @@ std::string Image(float V) {
 std::string Eighteen_Digits(float V) {
   int Exponent;
   const float Fraction = std::frexp(std::fabs(V), &Exponent);
-  const auto Mantissa = static_cast<exact::U128>(std::ldexp(Fraction, 24));
+  const exact::U128 Mantissa = static_cast<std::uint64_t>(std::ldexp(Fraction, 24));
   // Up to 3.4e38 < 2^128: the value fits 128 bits.
-  const exact::U128 Value = Mantissa << (Exponent - 24);
-  std::string D = exact::Digits(Value);
+  const std::string D = exact::Digits(Mantissa << (Exponent - 24));
   const std::size_t Drop = D.size() - 18;
-  exact::U128 Power = 1;
-  for (std::size_t K = 0; K < Drop; ++K) Power *= 10;
-  const exact::U128 Kept = (Value + Power / 2) / Power;  // half up
-  const std::string Out = exact::Digits(Kept) + std::string(Drop, '0');
+  // Half up on the digits: the first 18, plus one when the next is 5 or more.
+  std::string Kept = D.substr(0, 18);
+  if (D[18] >= '5') {
+    std::size_t K = Kept.size();
+    while (K > 0 && Kept[K - 1] == '9') Kept[--K] = '0';
+    if (K == 0) {
+      Kept.insert(Kept.begin(), '1');
+    } else {
+      ++Kept[K - 1];
+    }
+  }
+  const std::string Out = Kept + std::string(Drop, '0');
   return (std::signbit(V) ? "-" : "") + Out + ".000";
 }
 

@@ -59,11 +59,11 @@ Load Skip(const std::string& S, std::size_t P, bool Regular) {
 // A numeral with single underscores between digits, read in Base; returns
 // the position after it, or npos when the text does not start with one.
 // Value saturates far above every range of interest.
-constexpr unsigned __int128 Cap = static_cast<unsigned __int128>(1) << 100;
+constexpr std::uint64_t Cap = std::uint64_t{1} << 40;
 
 struct Numeral {
   std::size_t End = std::string::npos;
-  unsigned __int128 Value = 0;
+  std::uint64_t Value = 0;
   bool Below_Base = true;  // every digit below the base
 };
 
@@ -180,7 +180,7 @@ std::optional<std::int32_t> Whole_Value(const std::string& T) {
     }
     P = Mantissa.End + 1;
   }
-  unsigned __int128 Exponent = 0;
+  std::uint64_t Exponent = 0;
   if (At_One_Of(T, P, "Ee")) {
     ++P;
     if (At(T, P, '+')) ++P;
@@ -191,9 +191,9 @@ std::optional<std::int32_t> Whole_Value(const std::string& T) {
   }
   if (P != T.size()) return std::nullopt;
 
-  unsigned __int128 Value = Mantissa.Value;
+  std::uint64_t Value = Mantissa.Value;
   if (Value != 0) {
-    for (unsigned __int128 K = 0; K < Exponent && Value < Cap; ++K) Value *= Base;
+    for (std::uint64_t K = 0; K < Exponent && Value < Cap; ++K) Value *= Base;
   }
   if (Value <= 2147483647u) return Minus ? -static_cast<std::int32_t>(Value) : static_cast<std::int32_t>(Value);
   if (Minus && Value == 2147483648u) return INT32_MIN;

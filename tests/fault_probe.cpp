@@ -41,9 +41,9 @@ void Body() {
     close(STDOUT_FILENO);
   }
 
-  if (M == "divide" || M == "midline-divide" || M == "closed-divide") {
+  if (M == "divide" || M == "closed-divide") {
     Put(std::to_string(Divide(1, Zero)));
-  } else if (M == "wild") {
+  } else if (M == "wild" || M == "midline-wild") {
     *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1;
   } else if (M == "read-only") {
     // Two readable pages: a write to the first faults with the page above readable.
@@ -54,9 +54,10 @@ void Body() {
   } else if (M == "trap") {
     __builtin_trap();
   } else if (M == "heap") {
-    volatile std::size_t Huge = SIZE_MAX / 2;
-    char* Block = new char[Huge];
-    Put(Block);
+    // Three quarters of the address space: refused on every machine.
+    volatile std::size_t Huge = SIZE_MAX / 4 * 3;
+    void* Block = ::operator new(Huge);
+    Put(static_cast<const char*>(Block));
   } else if (M == "midline" || M == "closed-raise") {
     Raise(Error_Kind::DATA_ERROR, "first error");
   } else if (M == "fault-at-exit") {

@@ -8,7 +8,11 @@ import subprocess
 import tempfile
 import unittest
 
-SKYTALLY = os.environ.get("SKYTALLY", "skytally")
+# A binary built for another machine runs under its emulator, given as a
+# prefix of the command.
+EMULATOR = os.environ.get("SKYTALLY_EMULATOR", "").split()
+SKYTALLY_BINARY = os.environ.get("SKYTALLY", "skytally")
+SKYTALLY = [*EMULATOR, SKYTALLY_BINARY]
 
 
 def prompt(year, month):
@@ -49,10 +53,10 @@ def run(data, args=(), stdin_kind="pipe", stdout=subprocess.PIPE):
         with tempfile.TemporaryFile() as f:
             f.write(data)
             f.seek(0)
-            p = subprocess.run([SKYTALLY, *args], stdin=f, stdout=stdout,
+            p = subprocess.run([*SKYTALLY, *args], stdin=f, stdout=stdout,
                                stderr=subprocess.PIPE, timeout=60)
     else:
-        p = subprocess.run([SKYTALLY, *args], input=data, stdout=stdout,
+        p = subprocess.run([*SKYTALLY, *args], input=data, stdout=stdout,
                            stderr=subprocess.PIPE, timeout=60)
     return p.stdout, p.stderr, p.returncode
 
@@ -187,7 +191,7 @@ class Platform_Writes(unittest.TestCase):
                 data = ("%d\n" % years + figures([2.5] * 12 * years)).encode()
                 # A leak check cannot run under ptrace in a sanitized build.
                 env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-                p = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, SKYTALLY],
+                p = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, *SKYTALLY],
                                    input=data, stdout=subprocess.PIPE, timeout=60, env=env)
                 self.assertEqual(p.returncode, 0)
                 with open(log) as f:

@@ -12,10 +12,11 @@ import tempfile
 import time
 import unittest
 
-from test_dialogue import QUESTION, SKYTALLY, figures, prompt, results, run_years, year_line
+from test_dialogue import (EMULATOR, QUESTION, SKYTALLY, SKYTALLY_BINARY, figures, prompt, results,
+                           run_years, year_line)
 from test_interactive import Reader
 
-FAULT_PROBE = os.environ.get("FAULT_PROBE", "fault_probe")
+FAULT_PROBE = [*EMULATOR, os.environ.get("FAULT_PROBE", "fault_probe")]
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
 SANITIZED = bool(os.environ.get("SKYTALLY_SANITIZED"))
 FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
@@ -43,14 +44,20 @@ def run(args, data=b"", preexec=None, **streams):
 
 class Faults(unittest.TestCase):
     def check(self, mode, want_out, want_err):
-        self.assertEqual(run([FAULT_PROBE, mode]), (want_out, want_err, 1))
+        self.assertEqual(run([*FAULT_PROBE, mode]), (want_out, want_err, 1))
 
+    # Under an emulator the probe's faults are not the real machine's: an
+    # integer division by zero does not trap on every processor, a trap
+    # instruction may be a breakpoint, and the emulator's memory map hides
+    # which page lies above an address.
+    @unittest.skipIf(EMULATOR, "not the same fault under emulation")
     def test_integer_division_by_zero(self):
         self.check("divide", "", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO"))
 
     def test_access_with_no_readable_page_above(self):
         self.check("wild", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
+    @unittest.skipIf(EMULATOR, "not the same fault under emulation")
     def test_access_with_a_readable_page_above(self):
         self.check("read-only", "",
                    report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
@@ -58,21 +65,23 @@ class Faults(unittest.TestCase):
     def test_stack_overflow(self):
         self.check("recurse", "", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))
 
+    @unittest.skipIf(EMULATOR, "not the same fault under emulation")
     def test_any_other_fault(self):
         self.check("trap", "", report("PROGRAM_ERROR", "unhandled signal"))
 
     def test_fault_in_the_middle_of_a_line(self):
-        self.check("midline-divide", "partial\n",
-                   report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO"))
+        self.check("midline-wild", "partial\n", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
     def test_fault_signals_blocked_by_the_parent(self):
         def block():
             signal.pthread_sigmask(signal.SIG_BLOCK, FAULT_SIGNALS)
-        for mode, want in (("divide", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO")),
-                           ("wild", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION")),
-                           ("recurse", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))):
+        faults = [("wild", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION")),
+                  ("recurse", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))]
+        if not EMULATOR:
+            faults.append(("divide", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO")))
+        for mode, want in faults:
             with self.subTest(mode=mode):
-                self.assertEqual(run([FAULT_PROBE, mode], preexec=block), ("", want, 1))
+                self.assertEqual(run([*FAULT_PROBE, mode], preexec=block), ("", want, 1))
 
     def test_fault_after_a_complete_report_writes_nothing_more(self):
         self.check("fault-at-exit", "", report("DATA_ERROR", "first error"))
@@ -84,7 +93,7 @@ class Faults(unittest.TestCase):
         self.addCleanup(os.close, r)
         filler = b"x" * (65536 - 4)
         os.write(w, filler)
-        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=w)
+        p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=w)
         os.close(w)
         self.addCleanup(p.stdout.close)
         p.stdin.write(b"many\n")
@@ -107,17 +116,18 @@ class Faults(unittest.TestCase):
         self.assertEqual(p.stdout.read().decode(), QUESTION)
 
     @unittest.skipIf(SANITIZED, "the sanitizer runtimes stand between the fault and the handler")
+    @unittest.skipIf(EMULATOR, "the emulator maps the libraries itself")
     def test_fault_in_a_library_truncated_under_the_run(self):
         # The next call into the library faults (SIGBUS); the handler must
         # need no symbol of it, so the fault is reported like any other.
-        libraries = subprocess.run(["ldd", SKYTALLY], capture_output=True, text=True).stdout
+        libraries = subprocess.run(["ldd", SKYTALLY_BINARY], capture_output=True, text=True).stdout
         path = next(line.split("=>")[1].split()[0] for line in libraries.splitlines()
                     if "libstdc++" in line)
         with tempfile.TemporaryDirectory() as folder:
             copy = os.path.join(folder, os.path.basename(path))
             shutil.copy(path, copy)
             env = dict(os.environ, LD_LIBRARY_PATH=folder)
-            p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                  stderr=subprocess.PIPE, env=env)
             Reader(p.stdout.fileno()).expect(QUESTION)
             os.truncate(copy, 0)
@@ -140,7 +150,7 @@ class Faults(unittest.TestCase):
 
 class Report(unittest.TestCase):
     def check(self, mode, want_out, want_err):
-        self.assertEqual(run([FAULT_PROBE, mode]), (want_out, want_err, 1))
+        self.assertEqual(run([*FAULT_PROBE, mode]), (want_out, want_err, 1))
 
     def test_error_in_the_middle_of_a_line(self):
         self.check("midline", "partial\n", report("DATA_ERROR", "first error"))
@@ -169,10 +179,11 @@ class Report(unittest.TestCase):
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
 
     def test_completed_body(self):
-        self.assertEqual(run([FAULT_PROBE]), ("", "", 0))
+        self.assertEqual(run([*FAULT_PROBE]), ("", "", 0))
 
 
 @unittest.skipIf(SANITIZED, "the sanitizers bring an allocator and an address space of their own")
+@unittest.skipIf(EMULATOR, "the emulator brings an allocator and an address space of its own")
 class Exhausted_Memory(unittest.TestCase):
     """Memory refused at every point of a run, the start-up included: either
     the run completes, or it ends with the one report and status 1."""
@@ -188,7 +199,7 @@ class Exhausted_Memory(unittest.TestCase):
 
     def refusing_after(self, granted):
         env = dict(os.environ, LD_PRELOAD=FAIL_ALLOC, FAIL_ALLOC_AFTER=str(granted))
-        p = subprocess.run([SKYTALLY], input=ONE_YEAR, capture_output=True, env=env, timeout=60)
+        p = subprocess.run([*SKYTALLY], input=ONE_YEAR, capture_output=True, env=env, timeout=60)
         return p.stdout.decode(), p.stderr.decode(), p.returncode
 
     def test_every_request_refused_from_the_start(self):
@@ -211,7 +222,7 @@ class Exhausted_Memory(unittest.TestCase):
             limit = kib * 1024
             def set_limit():
                 resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
-            out, err, status = run([SKYTALLY], ONE_YEAR, preexec=set_limit)
+            out, err, status = run([*SKYTALLY], ONE_YEAR, preexec=set_limit)
             outcomes.add(status)
             with self.subTest(kib=kib):
                 if status == 127:
@@ -228,26 +239,26 @@ def close_fd(fd):
 
 class Bad_Streams(unittest.TestCase):
     def test_output_closed(self):
-        self.assertEqual(run([SKYTALLY], b"1\n", preexec=close_fd(1), stdout=None),
+        self.assertEqual(run([*SKYTALLY], b"1\n", preexec=close_fd(1), stdout=None),
                          (None, report("DEVICE_ERROR", "Bad file descriptor"), 1))
 
     def test_error_output_closed(self):
-        self.assertEqual(run([SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
+        self.assertEqual(run([*SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
 
     def test_input_closed(self):
-        self.assertEqual(run([SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
+        self.assertEqual(run([*SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
                          (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
 
     def test_input_a_directory(self):
         fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         try:
-            self.assertEqual(run([SKYTALLY], stdin=fd),
+            self.assertEqual(run([*SKYTALLY], stdin=fd),
                              (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
         finally:
             os.close(fd)
 
     def test_output_pipe_closed_by_its_reader(self):
-        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE)
         Reader(p.stdout.fileno()).expect(QUESTION)
         p.stdout.close()
@@ -264,7 +275,7 @@ class Bad_Streams(unittest.TestCase):
         def set_limit():
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
         with tempfile.TemporaryFile() as out:
-            _, err, status = run([SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
+            _, err, status = run([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION + "We are on the ")
         self.assertEqual((err, status), (report("PROGRAM_ERROR", "finalize/adjust raised exception"), 1))
@@ -274,13 +285,13 @@ class Bad_Streams(unittest.TestCase):
         def set_limit():
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
         with tempfile.TemporaryFile() as out:
-            _, err, status = run([SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
+            _, err, status = run([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION)
         self.assertEqual((err, status), (report("DEVICE_ERROR", "File too large"), 1))
 
     def test_input_ending_mid_year_loses_the_figures(self):
-        out, err, status = run([SKYTALLY], b"2\n" + figures(range(1, 16)).encode())
+        out, err, status = run([*SKYTALLY], b"2\n" + figures(range(1, 16)).encode())
         self.assertEqual(out, QUESTION + year_line(1) +
                          "".join(prompt(1, m) for m in range(1, 13)) + year_line(2) +
                          "".join(prompt(2, m) for m in range(1, 5)))
@@ -289,7 +300,7 @@ class Bad_Streams(unittest.TestCase):
 
 class Signals(unittest.TestCase):
     def waiting_skytally(self):
-        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE)
         self.addCleanup(lambda: [s.close() for s in (p.stdin, p.stdout, p.stderr)])
         self.addCleanup(p.wait)

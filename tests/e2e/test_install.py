@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 BUILD_DIR = os.environ.get("BUILD_DIR", "build")
+EMULATOR = os.environ.get("SKYTALLY_EMULATOR", "").split()
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 MANUAL = os.path.join(SOURCE_DIR, "man", "skytally.1")
 
@@ -22,7 +23,7 @@ class Install(unittest.TestCase):
             self.assertTrue(os.access(program, os.X_OK))
             with open(manual, "rb") as installed, open(MANUAL, "rb") as source:
                 self.assertEqual(installed.read(), source.read())
-            p = subprocess.run([program], input=b"1 1 2 3 4 5 6 7 8 9 10 11 12",
+            p = subprocess.run([*EMULATOR, program], input=b"1 1 2 3 4 5 6 7 8 9 10 11 12",
                                capture_output=True, timeout=60)
             self.assertEqual(p.returncode, 0)
             self.assertTrue(p.stdout.endswith(b"The average rainfall per month is:     6.500\n"))

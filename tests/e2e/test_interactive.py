@@ -59,7 +59,7 @@ def dialogue_steps():
 
 class Through_A_Pipe(unittest.TestCase):
     def test_every_prompt_arrives_before_its_answer(self):
-        p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, bufsize=0)
         try:
             reader = Reader(p.stdout.fileno())
@@ -83,7 +83,7 @@ class Through_A_Pipe(unittest.TestCase):
 class Through_A_Terminal(unittest.TestCase):
     def start(self):
         master, slave = pty.openpty()
-        p = subprocess.Popen([SKYTALLY], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
+        p = subprocess.Popen([*SKYTALLY], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
                              close_fds=True)
         os.close(slave)
         self.addCleanup(os.close, master)

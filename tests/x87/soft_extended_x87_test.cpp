@@ -6,13 +6,19 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/extended.hpp"
 #include "console/soft_extended.hpp"
 #include "extended_cases.hpp"
 
 namespace {
 
 using console::Soft_Extended;
+
+// The x87 unit at 64-bit precision, round to nearest, exceptions masked,
+// whichever format the build's Extended is.
+void Set_X87_Mode() {
+  unsigned short Word = 0x037F;
+  __asm__ __volatile__("fldcw %0" : : "m"(Word));
+}
 
 long double Hard(const cases::Fields& F) {
   unsigned char Bytes[sizeof(long double)] = {};
@@ -37,7 +43,7 @@ bool Same(Soft_Extended S, long double H) {
 }
 
 TEST(Soft_Extended, Operations_Match_The_X87_Unit) {
-  console::Set_Extended_Mode();
+  Set_X87_Mode();
   cases::Generator Cases(21);
   long Checked = 0;
   for (int K = 0; K < 1000000; ++K) {

@@ -1,0 +1,101 @@
+// The software extended format against the x87 unit over as many
+// operations as asked (10^9 by default), in parallel: sums, differences,
+// products, quotients, comparisons and the rounding to single, on the
+// hard-case operands of extended_cases.hpp. Prints the operations checked
+// and every mismatch found (at most ten shown).
+//
+// Usage: soft_extended_campaign [OPERATIONS] [THREADS]   (not part of the test suite)
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "console/soft_extended.hpp"
+#include "extended_cases.hpp"
+
+namespace {
+
+using console::Soft_Extended;
+
+// The x87 unit at 64-bit precision, round to nearest, exceptions masked,
+// whichever format the build's Extended is.
+void Set_X87_Mode() {
+  unsigned short Word = 0x037F;
+  __asm__ __volatile__("fldcw %0" : : "m"(Word));
+}
+
+long double Hard(const cases::Fields& F) {
+  unsigned char Bytes[sizeof(long double)] = {};
+  const std::uint16_t Sign_Exponent = static_cast<std::uint16_t>((F.Negative ? 0x8000u : 0u) | F.Biased);
+  std::memcpy(Bytes, &F.Significand, 8);
+  std::memcpy(Bytes + 8, &Sign_Exponent, 2);
+  long double V;
+  std::memcpy(&V, Bytes, sizeof V);
+  return V;
+}
+
+bool Same(Soft_Extended S, long double H) {
+  if (std::isnan(H)) return S.Is_Nan();
+  unsigned char Bytes[sizeof(long double)];
+  std::memcpy(Bytes, &H, sizeof H);
+  std::uint64_t Significand;
+  std::uint16_t Sign_Exponent;
+  std::memcpy(&Significand, Bytes, 8);
+  std::memcpy(&Sign_Exponent, Bytes + 8, 2);
+  return S.Significand() == Significand &&
+         (static_cast<unsigned>(S.Sign_Bit()) << 15 | S.Biased_Exponent()) == Sign_Exponent;
+}
+
+constexpr int Operations_Per_Pair = 8;
+
+std::atomic<long> Mismatches{0};
+
+void Report(const char* What, const cases::Fields& A, const cases::Fields& B) {
+  if (Mismatches.fetch_add(1) < 10) {
+    std::printf("mismatch in %s: %c%04x:%016llx and %c%04x:%016llx\n", What, A.Negative ? '-' : '+', A.Biased,
+                static_cast<unsigned long long>(A.Significand), B.Negative ? '-' : '+', B.Biased,
+                static_cast<unsigned long long>(B.Significand));
+  }
+}
+
+void Run(std::uint64_t Seed, long Pairs) {
+  Set_X87_Mode();
+  cases::Generator Cases(Seed);
+  for (long K = 0; K < Pairs; ++K) {
+    const cases::Fields A = Cases.Operand(), B = Cases.Partner(A);
+    const Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
+    const Soft_Extended Y = Soft_Extended::From_Fields(B.Negative, B.Biased, B.Significand);
+    const volatile long double HX = Hard(A), HY = Hard(B);
+    if (!Same(X + Y, HX + HY)) Report("sum", A, B);
+    if (!Same(X - Y, HX - HY)) Report("difference", A, B);
+    if (!Same(X * Y, HX * HY)) Report("product", A, B);
+    if (!Same(X / Y, HX / HY)) Report("quotient", A, B);
+    if ((X < Y) != (HX < HY) || (X == Y) != (HX == HY) || (X >= Y) != (HX >= HY)) Report("comparison", A, B);
+    const float S = X.To_Single(), H = static_cast<float>(HX);
+    if (std::memcmp(&S, &H, 4) != 0 && !(std::isnan(S) && std::isnan(H))) Report("single", A, B);
+  }
+}
+
+}  // namespace
+
+int main(int Argc, char** Argv) {
+  const double Operations = Argc > 1 ? std::atof(Argv[1]) : 1e9;
+  const unsigned Threads = Argc > 2 ? static_cast<unsigned>(std::atoi(Argv[2]))
+                                    : std::max(1u, std::thread::hardware_concurrency());
+  const long Pairs_Per_Thread = static_cast<long>(Operations / Operations_Per_Pair / Threads) + 1;
+  const auto Start = std::chrono::steady_clock::now();
+  std::vector<std::thread> Workers;
+  for (unsigned T = 0; T < Threads; ++T) Workers.emplace_back(Run, 1000 + T, Pairs_Per_Thread);
+  for (auto& W : Workers) W.join();
+  const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  const double Done = static_cast<double>(Pairs_Per_Thread) * Threads * Operations_Per_Pair;
+  std::printf("%.3g operations (sum, difference, product, quotient, three comparisons, single) "
+              "on %u threads in %.1f s: %ld mismatches\n",
+              Done, Threads, Seconds, Mismatches.load());
+  return Mismatches.load() == 0 ? 0 : 1;
+}
