@@ -25,10 +25,16 @@ inline Fields Make(bool Negative, long E, std::uint64_t M) {
     M <<= 1;
     --E;
   }
-  long Biased = E + 63 + 16383;
-  if ((M & Lead) == 0) Biased = 0;  // subnormal
+  const long Biased = E + 63 + 16383;
   if (Biased >= 0x7FFF) return {Negative, 0x7FFF, Lead};
-  if (Biased < 0) return {Negative, 0, 0};
+  if (Biased < 1) {
+    // Below the normal range: shifted down to a subnormal, losing the bits
+    // that fall off, so that the leading bit is never set with a zero
+    // exponent (a form no operation makes).
+    const long Shift = 1 - Biased;  // M * 2^E = (M >> Shift) * 2^-16445
+    return {Negative, 0, Shift >= 64 ? 0 : M >> Shift};
+  }
+  if ((M & Lead) == 0) return {Negative, 0, M};  // subnormal already
   return {Negative, static_cast<std::uint16_t>(Biased), M};
 }
 
