@@ -11,6 +11,7 @@
 //   Extended()                        +0
 //   Extended::From_Single(float)      exact
 //   Extended::From_Integer(int32)     exact
+//   Extended::From_Unsigned(uint64)   exact
 //   + - * /, unary -                  each rounded once
 //   < > <= >= ==                      IEEE comparisons
 //   Is_Inf, Is_Nan, Is_Zero, Sign_Bit

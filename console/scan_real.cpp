@@ -90,6 +90,26 @@ class Real_Scan {
     Num_Saved_Zeroes_ = 0;
   }
 
+  // While Uval is the whole number Whole_ and Whole_ * 10 + 9 stays below
+  // 2^64, the step Uval * 10 + D is exact in the extended format: it is
+  // taken on the integer, and the value is carried back when the digits
+  // end or an inexact step comes.
+  static constexpr std::uint64_t Exact_Limit = (UINT64_MAX - 9) / 10;
+
+  void Carry_Back() noexcept {
+    if (Whole_Valid_) Uval_ = Extended::From_Unsigned(Whole_);
+  }
+
+  void Next_Digit(int D) noexcept {
+    if (Whole_Valid_ && Whole_ <= Exact_Limit) {
+      Whole_ = Whole_ * 10 + static_cast<std::uint64_t>(D);
+      return;
+    }
+    Carry_Back();
+    Whole_Valid_ = false;
+    Uval_ = Uval_ * Powten[1] + Extended::From_Integer(D);
+  }
+
   // A run of decimal digits, entered at a digit.
   void Scanf() {
     for (;;) {
@@ -98,18 +118,23 @@ class Real_Scan {
       if (D == 0 && After_Point_ == 1) {
         ++Num_Saved_Zeroes_;
       } else {
-        if (Num_Saved_Zeroes_ > 0) Apply_Saved_Zeroes_Decimal();
-        Uval_ = Uval_ * Powten[1] + Extended::From_Integer(D);
+        if (Num_Saved_Zeroes_ > 0) {
+          Carry_Back();
+          Whole_Valid_ = false;
+          Apply_Saved_Zeroes_Decimal();
+        }
+        Next_Digit(D);
         Scale_ -= After_Point_;
       }
-      if (Scan_.At_End()) return;
+      if (Scan_.At_End()) break;
       const char C = Scan_.Current();
       if (C == '_') {
         Scan_.Scan_Underscore(false);
       } else if (!Is_Digit(C)) {
-        return;
+        break;
       }
     }
+    Carry_Back();
   }
 
   void Scan_Decimal() {
@@ -122,6 +147,7 @@ class Real_Scan {
   }
 
   void Scan_Based() {
+    Whole_Valid_ = false;
     Extended Base = Extended::From_Integer(16);
     if (Uval_ < Extended::From_Integer(2) || Uval_ > Base) {
       Bad_Base_ = true;
@@ -179,6 +205,8 @@ class Real_Scan {
 
   Scanner Scan_;
   Extended Uval_;
+  std::uint64_t Whole_ = 0;
+  bool Whole_Valid_ = true;  // Uval_ is Whole_, or will be once carried back
   std::int32_t Scale_ = 0;
   int After_Point_ = 0;
   std::int32_t Num_Saved_Zeroes_ = 0;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace console {
 
@@ -27,12 +29,8 @@ class Soft_Extended {
   // A whole number below 2^64, exact.
   static constexpr Soft_Extended From_Unsigned(std::uint64_t N) noexcept {
     if (N == 0) return {};
-    int Shift = 0;
-    while ((N & (std::uint64_t{1} << 63)) == 0) {
-      N <<= 1;
-      ++Shift;
-    }
-    return From_Fields(false, static_cast<std::uint16_t>(Bias + 63 - Shift), N);
+    const int Shift = __builtin_clzll(N);
+    return From_Fields(false, static_cast<std::uint16_t>(Bias + 63 - Shift), N << Shift);
   }
 
   static Soft_Extended From_Integer(std::int32_t N) noexcept;
@@ -106,5 +104,298 @@ inline constexpr Soft_Extended Soft_Powten[23] = {
     Soft_Extended::From_Fields(false, Soft_Extended::Bias + 69, 0xD8D726B7177A8000ull),
     Soft_Extended::From_Fields(false, Soft_Extended::Bias + 73, 0x878678326EAC9000ull),
 };
+
+// The operations, inline: the scan and the image call them in tight
+// sequences, and the constants they pass fold away.
+
+
+namespace soft_detail {
+
+__extension__ typedef unsigned __int128 U128;
+
+constexpr std::uint64_t Top_Bit = std::uint64_t{1} << 63;
+
+// The smallest exponent a finite value carries: subnormals and the
+// smallest normals are Significand * 2^Min_Exponent.
+constexpr int Min_Exponent = 1 - Soft_Extended::Bias - 63;
+constexpr int Max_Unbiased = Soft_Extended::Bias;  // of the leading bit
+
+// A finite value as Sign, M * 2^E.
+struct Unpacked {
+  bool Negative;
+  int E;
+  std::uint64_t M;
+};
+
+inline Unpacked Unpack(Soft_Extended X) noexcept {
+  const int Biased = X.Biased_Exponent();
+  return {X.Sign_Bit(), (Biased == 0 ? 1 : Biased) - Soft_Extended::Bias - 63, X.Significand()};
+}
+
+inline Soft_Extended Infinity(bool Negative) noexcept {
+  return Soft_Extended::From_Fields(Negative, Soft_Extended::Max_Biased, Top_Bit);
+}
+
+inline Soft_Extended Zero(bool Negative) noexcept { return Soft_Extended::From_Fields(Negative, 0, 0); }
+
+// The quiet NaN that an invalid operation gives, as the x87 unit gives it.
+inline Soft_Extended Default_Nan() noexcept {
+  return Soft_Extended::From_Fields(true, Soft_Extended::Max_Biased, 0xC000000000000000ull);
+}
+
+// A NaN operand passes through, made quiet.
+inline Soft_Extended Quiet(Soft_Extended X) noexcept {
+  return Soft_Extended::From_Fields(X.Sign_Bit(), Soft_Extended::Max_Biased,
+                                    X.Significand() | 0x4000000000000000ull);
+}
+
+inline int Leading_Zeros(U128 M) noexcept {
+  const auto High = static_cast<std::uint64_t>(M >> 64);
+  if (High != 0) return __builtin_clzll(High);
+  return 64 + __builtin_clzll(static_cast<std::uint64_t>(M));
+}
+
+// The exact value (-1)^Negative * (M + a nonzero fraction below 1 when
+// Sticky) * 2^E, M not zero, rounded to the format: to nearest with ties
+// to even at 64 bits, or fewer bits below the normal range; infinity
+// beyond the largest finite value.
+inline Soft_Extended Round_And_Pack(bool Negative, int E, U128 M, bool Sticky) noexcept {
+  const int Shift_Up = Leading_Zeros(M);
+  M <<= Shift_Up;
+  E -= Shift_Up;  // M * 2^E with the leading bit at 127
+  const long Leading = static_cast<long>(E) + 127;
+  std::uint64_t Keep;
+  bool Round, Rest;
+  long Unbiased;
+  if (Leading >= 1 - Soft_Extended::Bias) {
+    // The normal range: the upper half is the significand, the lower half
+    // holds the rounding bit and the rest.
+    Keep = static_cast<std::uint64_t>(M >> 64);
+    const auto Low = static_cast<std::uint64_t>(M);
+    Round = (Low >> 63) != 0;
+    Rest = (Low << 1) != 0 || Sticky;
+    Unbiased = Leading;
+  } else {
+    // Below it: fewer bits kept, at the smallest exponent.
+    const long Drop = 64 + (1 - Soft_Extended::Bias) - Leading;
+    if (Drop >= 129) {
+      Keep = 0;
+      Round = false;
+      Rest = true;
+    } else if (Drop == 128) {
+      Keep = 0;
+      Round = (M >> 127) != 0;
+      Rest = (M << 1) != 0 || Sticky;
+    } else {
+      const int D = static_cast<int>(Drop);
+      Keep = static_cast<std::uint64_t>(M >> D);
+      Round = ((M >> (D - 1)) & 1) != 0;
+      Rest = (M & ((static_cast<U128>(1) << (D - 1)) - 1)) != 0 || Sticky;
+    }
+    Unbiased = 1 - Soft_Extended::Bias;
+  }
+  if (Round && (Rest || (Keep & 1) != 0)) {
+    ++Keep;
+    if (Keep == 0) {  // carried out of 64 bits
+      Keep = Top_Bit;
+      ++Unbiased;
+    }
+  }
+  if (Unbiased > Max_Unbiased) return Infinity(Negative);
+  if ((Keep & Top_Bit) == 0) {
+    // Below the normal range (a carry into the leading bit makes it the
+    // smallest normal).
+    return Soft_Extended::From_Fields(Negative, 0, Keep);
+  }
+  return Soft_Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Soft_Extended::Bias), Keep);
+}
+
+// Magnitude order of two finite values.
+inline bool Magnitude_Below(const Unpacked& A, const Unpacked& B) noexcept {
+  return A.E != B.E ? A.E < B.E : A.M < B.M;
+}
+
+inline Soft_Extended Add_Finite(Unpacked A, Unpacked B) noexcept {
+  if (A.M == 0 && B.M == 0) return Zero(A.Negative && B.Negative);
+  if (A.M == 0) return Round_And_Pack(B.Negative, B.E, B.M, false);
+  if (B.M == 0) return Round_And_Pack(A.Negative, A.E, A.M, false);
+  if (Magnitude_Below(A, B)) std::swap(A, B);
+  // A is the larger. Both at 62 bits above the bottom, B shifted into
+  // place; bits shifted out of B are kept as one sticky bit at the bottom,
+  // far below the rounding position.
+  const U128 Big = static_cast<U128>(A.M) << 62;
+  U128 Small = static_cast<U128>(B.M) << 62;
+  const int Gap = A.E - B.E;
+  if (Gap >= 127) {
+    Small = 1;
+  } else if (Gap > 0) {
+    const bool Lost = (Small & ((static_cast<U128>(1) << Gap) - 1)) != 0;
+    Small = (Small >> Gap) | (Lost ? 1 : 0);
+  }
+  const int E = A.E - 62;
+  if (A.Negative == B.Negative) return Round_And_Pack(A.Negative, E, Big + Small, false);
+  const U128 Difference = Big - Small;
+  if (Difference == 0) return Zero(false);
+  return Round_And_Pack(A.Negative, E, Difference, false);
+}
+
+}  // namespace soft_detail
+
+
+inline Soft_Extended Soft_Extended::From_Integer(std::int32_t N) noexcept {
+  const auto Magnitude = N < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(N))
+                               : static_cast<std::uint64_t>(N);
+  const Soft_Extended R = From_Unsigned(Magnitude);
+  return N < 0 ? -R : R;
+}
+
+inline Soft_Extended Soft_Extended::From_Single(float V) noexcept {
+  std::uint32_t Bits;
+  std::memcpy(&Bits, &V, sizeof Bits);
+  const bool Negative = (Bits >> 31) != 0;
+  const int Biased = static_cast<int>((Bits >> 23) & 0xFF);
+  const std::uint32_t Fraction = Bits & 0x7FFFFF;
+  if (Biased == 0xFF) {
+    if (Fraction == 0) return soft_detail::Infinity(Negative);
+    return From_Fields(Negative, Max_Biased, soft_detail::Top_Bit | 0x4000000000000000ull | (std::uint64_t{Fraction} << 40));
+  }
+  if (Biased == 0 && Fraction == 0) return soft_detail::Zero(Negative);
+  // M * 2^E exactly; every single value is a normal extended value.
+  const std::uint32_t M = Biased == 0 ? Fraction : (Fraction | 0x800000u);
+  const int E = (Biased == 0 ? 1 : Biased) - 127 - 23;
+  return soft_detail::Round_And_Pack(Negative, E, M, false);
+}
+
+inline Soft_Extended operator+(Soft_Extended A, Soft_Extended B) noexcept {
+  if (A.Is_Nan()) return soft_detail::Quiet(A);
+  if (B.Is_Nan()) return soft_detail::Quiet(B);
+  if (A.Is_Inf() || B.Is_Inf()) {
+    if (A.Is_Inf() && B.Is_Inf() && A.Sign_Bit() != B.Sign_Bit()) return soft_detail::Default_Nan();
+    return A.Is_Inf() ? A : B;
+  }
+  return soft_detail::Add_Finite(soft_detail::Unpack(A), soft_detail::Unpack(B));
+}
+
+inline Soft_Extended operator-(Soft_Extended A, Soft_Extended B) noexcept {
+  if (B.Is_Nan()) return A.Is_Nan() ? soft_detail::Quiet(A) : soft_detail::Quiet(B);
+  return A + -B;
+}
+
+inline Soft_Extended operator*(Soft_Extended A, Soft_Extended B) noexcept {
+  if (A.Is_Nan()) return soft_detail::Quiet(A);
+  if (B.Is_Nan()) return soft_detail::Quiet(B);
+  const bool Negative = A.Sign_Bit() != B.Sign_Bit();
+  if (A.Is_Inf() || B.Is_Inf()) {
+    if (A.Is_Zero() || B.Is_Zero()) return soft_detail::Default_Nan();
+    return soft_detail::Infinity(Negative);
+  }
+  const soft_detail::Unpacked X = soft_detail::Unpack(A), Y = soft_detail::Unpack(B);
+  if (X.M == 0 || Y.M == 0) return soft_detail::Zero(Negative);
+  return soft_detail::Round_And_Pack(Negative, X.E + Y.E, static_cast<soft_detail::U128>(X.M) * Y.M, false);
+}
+
+inline Soft_Extended operator/(Soft_Extended A, Soft_Extended B) noexcept {
+  if (A.Is_Nan()) return soft_detail::Quiet(A);
+  if (B.Is_Nan()) return soft_detail::Quiet(B);
+  const bool Negative = A.Sign_Bit() != B.Sign_Bit();
+  if (A.Is_Inf()) return B.Is_Inf() ? soft_detail::Default_Nan() : soft_detail::Infinity(Negative);
+  if (B.Is_Inf()) return soft_detail::Zero(Negative);
+  soft_detail::Unpacked X = soft_detail::Unpack(A), Y = soft_detail::Unpack(B);
+  if (Y.M == 0) return X.M == 0 ? soft_detail::Default_Nan() : soft_detail::Infinity(Negative);
+  if (X.M == 0) return soft_detail::Zero(Negative);
+  // Both significands brought to the leading bit, the dividend shifted so
+  // that the quotient has exactly 64 bits (one hardware division where
+  // there is one); two more bits and the remainder settle the rounding.
+  const int X_Shift = __builtin_clzll(X.M), Y_Shift = __builtin_clzll(Y.M);
+  X.M <<= X_Shift;
+  Y.M <<= Y_Shift;
+  const int Up = X.M >= Y.M ? 63 : 64;
+  const soft_detail::U128 Numerator = static_cast<soft_detail::U128>(X.M) << Up;
+  const auto Quotient = static_cast<std::uint64_t>(Numerator / Y.M);
+  // The remainder is below Y.M: four times it fits 66 bits, and its
+  // quotient is below 4.
+  const soft_detail::U128 Remainder = (Numerator - static_cast<soft_detail::U128>(Quotient) * Y.M) << 2;
+  const auto Next_Bits = static_cast<std::uint64_t>(Remainder / Y.M);
+  const soft_detail::U128 Quotient_2 = (static_cast<soft_detail::U128>(Quotient) << 2) | Next_Bits;
+  const bool Sticky = Remainder != static_cast<soft_detail::U128>(Next_Bits) * Y.M;
+  return soft_detail::Round_And_Pack(Negative, (X.E - X_Shift) - (Y.E - Y_Shift) - Up - 2, Quotient_2, Sticky);
+}
+
+inline bool operator<(Soft_Extended A, Soft_Extended B) noexcept {
+  if (A.Is_Nan() || B.Is_Nan()) return false;
+  if (A.Is_Zero() && B.Is_Zero()) return false;
+  if (A.Sign_Bit() != B.Sign_Bit()) return A.Sign_Bit();
+  // Same sign: the fields order the magnitudes.
+  const bool Below = A.Biased_Exponent() != B.Biased_Exponent() ? A.Biased_Exponent() < B.Biased_Exponent()
+                                                                : A.Significand() < B.Significand();
+  const bool Equal = A.Biased_Exponent() == B.Biased_Exponent() && A.Significand() == B.Significand();
+  return !Equal && (A.Sign_Bit() ? !Below : Below);
+}
+
+inline bool operator==(Soft_Extended A, Soft_Extended B) noexcept {
+  if (A.Is_Nan() || B.Is_Nan()) return false;
+  if (A.Is_Zero() && B.Is_Zero()) return true;
+  return A.Sign_Bit() == B.Sign_Bit() && A.Biased_Exponent() == B.Biased_Exponent() &&
+         A.Significand() == B.Significand();
+}
+
+inline std::uint64_t Soft_Extended::Truncate() const noexcept {
+  const soft_detail::Unpacked X = soft_detail::Unpack(*this);
+  if (X.E >= 0) return X.E >= 64 ? 0 : X.M << X.E;
+  return X.E <= -64 ? 0 : X.M >> -X.E;
+}
+
+inline float Soft_Extended::To_Single() const noexcept {
+  std::uint32_t Bits;
+  if (Is_Nan()) {
+    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7FC00000u | static_cast<std::uint32_t>((Significand_ >> 40) & 0x3FFFFF);
+  } else if (Is_Inf()) {
+    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7F800000u;
+  } else {
+    const soft_detail::Unpacked X = soft_detail::Unpack(*this);
+    Bits = X.Negative ? 0x80000000u : 0u;
+    if (X.M != 0) {
+      // Leading bit position, then 24 bits kept, fewer below 2^-126.
+      const int Lead = X.E + 63 - __builtin_clzll(X.M);
+      if (Lead > 127) {
+        Bits |= 0x7F800000u;
+      } else {
+        const int Low = Lead >= -126 ? Lead - 23 : -149;  // exponent of the last kept bit
+        const int Drop = Low - X.E;
+        std::uint64_t Keep;
+        bool Round, Rest;
+        if (Drop <= 0) {
+          Keep = X.M << -Drop;
+          Round = Rest = false;
+        } else if (Drop >= 65) {
+          Keep = 0;
+          Round = false;
+          Rest = true;
+        } else {
+          Keep = Drop == 64 ? 0 : X.M >> Drop;
+          Round = ((X.M >> (Drop - 1)) & 1) != 0;
+          Rest = Drop > 1 && (X.M & ((std::uint64_t{1} << (Drop - 1)) - 1)) != 0;
+        }
+        if (Round && (Rest || (Keep & 1) != 0)) ++Keep;
+        // Keep * 2^Low: a carry to 2^24 moves into the exponent by itself
+        // through the fields' addition below.
+        if (Keep != 0) {
+          const int Biased = Low + 23 + 127;  // of a normal with Keep's leading bit at 23
+          std::uint32_t Magnitude;
+          if (Lead >= -126) {
+            Magnitude = (static_cast<std::uint32_t>(Biased - 1) << 23) + static_cast<std::uint32_t>(Keep);
+          } else {
+            Magnitude = static_cast<std::uint32_t>(Keep);
+          }
+          if (Magnitude >= 0x7F800000u) Magnitude = 0x7F800000u;
+          Bits |= Magnitude;
+        }
+      }
+    }
+  }
+  float V;
+  std::memcpy(&V, &Bits, sizeof V);
+  return V;
+}
 
 }  // namespace console

@@ -55,17 +55,38 @@ class Memory_Input {
 // The output record: test::Counting_Output, which collects what is written.
 using Memory_Output = test::Counting_Output;
 
+// The CPU time that the text layer itself took for the current input: the
+// references, far slower than the layer where a value takes many steps to
+// settle, do not count.
+inline double& Layer_Seconds() noexcept {
+  static double Seconds = 0;
+  return Seconds;
+}
+
+// Runs a call into the layer, counting its time (also when it raises).
+template <typename Call>
+decltype(auto) Timed(Call&& Work) {
+#ifdef SKYTALLY_FUZZ_TIMING
+  struct Clock {
+    double Start = Cpu_Seconds();
+    ~Clock() { Layer_Seconds() += Cpu_Seconds() - Start; }
+  } Running;
+#endif
+  return Work();
+}
+
 // Runs one input through a target's check. In the fuzzing build it also
-// stops the process when the input takes more than 10 ms of CPU time, on
-// three runs in a row (a slow input is slow every time; a page fault storm
-// or a cold cache is not). Replays under sanitizers skip the timing.
+// stops the process when the layer takes more than 10 ms of CPU time for
+// the input, on three runs in a row (a slow input is slow every time; a
+// page fault storm or a cold cache is not). Replays under sanitizers skip
+// the timing.
 template <typename Check>
 int Run(Check&& Body, const std::uint8_t* Data, std::size_t Size) {
 #ifdef SKYTALLY_FUZZ_TIMING
   for (int Attempt = 0; Attempt < 3; ++Attempt) {
-    const double Start = Cpu_Seconds();
+    Layer_Seconds() = 0;
     Body(Data, Size);
-    const double Elapsed = Cpu_Seconds() - Start;
+    const double Elapsed = Layer_Seconds();
     if (Elapsed <= 0.010) return 0;
     std::fprintf(stderr, "one input took %.1f ms\n", Elapsed * 1e3);
   }

@@ -33,7 +33,7 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
 
   char Buf[console::Real_Buffer_Size + 1];
   Buf[console::Real_Buffer_Size] = '\x7f';
-  const std::string Image(Buf, console::Set_Image_Real(V, Buf, Fore, Aft, Exp));
+  const std::string Image(Buf, harness::Timed([&] { return console::Set_Image_Real(V, Buf, Fore, Aft, Exp); }));
   if (Buf[console::Real_Buffer_Size] != '\x7f' || Image.size() > console::Real_Buffer_Size) {
     harness::Fail("image overran its buffer", std::to_string(Image.size()));
   }

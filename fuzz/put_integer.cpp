@@ -41,13 +41,13 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
   const int Width = (Data[4] | (Data[5] << 8)) % 600 - 100;
   const int Base = Data[6] % 20;
 
-  const std::string Image(console::Image_Integer(V).View());
+  const std::string Image(harness::Timed([&] { return console::Image_Integer(V); }).View());
   if (Image != (V >= 0 ? " " : "") + std::to_string(V)) harness::Fail("Image_Integer", Image);
 
   harness::Memory_Output Out;
   const bool In_Range = Width >= 0 && Width <= 255 && Base >= 2 && Base <= 16;
   try {
-    console::Put(&Out.File, V, Width, Base);
+    harness::Timed([&] { console::Put(&Out.File, V, Width, Base); });
     if (!In_Range) harness::Fail("out-of-range field accepted", std::to_string(Width) + " " + std::to_string(Base));
   } catch (const console::Exception_Occurrence& E) {
     if (In_Range || E.Id != console::Error_Kind::CONSTRAINT_ERROR || !Out.Bytes().empty()) {

@@ -42,7 +42,7 @@ void Check_Reads(const std::uint8_t* Data, std::size_t Size, Loader Load, Litera
     const std::string Text = S.substr(L.Start, L.End - L.Start);
     Outcome<Item> O;
     try {
-      console::Get(&In.File, O.Value);
+      Timed([&] { console::Get(&In.File, O.Value); });
       O.Read = true;
     } catch (const console::Exception_Occurrence& E) {
       O.Kind = E.Id;

@@ -20,6 +20,7 @@ class Extended {
   static constexpr Extended Of(long double V) noexcept { return Extended(V); }
   static Extended From_Single(float V) noexcept { return Extended(static_cast<long double>(V)); }
   static Extended From_Integer(std::int32_t N) noexcept { return Extended(static_cast<long double>(N)); }
+  static Extended From_Unsigned(std::uint64_t N) noexcept { return Extended(static_cast<long double>(N)); }
 
   friend Extended operator+(Extended A, Extended B) noexcept { return Extended(A.V_ + B.V_); }
   friend Extended operator-(Extended A, Extended B) noexcept { return Extended(A.V_ - B.V_); }
