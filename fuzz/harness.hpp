@@ -13,6 +13,7 @@
 
 #include "console/char_source.hpp"
 #include "console/text_file.hpp"
+#include "posix_streams.hpp"
 #include "streams.hpp"
 
 namespace harness {

@@ -7,23 +7,25 @@
 
 #include "console/errors.hpp"
 
+// The faults of the fault table: Access_Violation stands for
+// "EXCEPTION_ACCESS_VIOLATION", and so on.
 enum class Fault_Name : std::uint8_t {
-  EXCEPTION_ACCESS_VIOLATION,
-  EXCEPTION_STACK_OVERFLOW,
-  EXCEPTION_ARRAY_BOUNDS_EXCEEDED,
-  EXCEPTION_DATATYPE_MISALIGNMENT,
-  EXCEPTION_FLT_DENORMAL_OPERAND,
-  EXCEPTION_FLT_DIVIDE_BY_ZERO,
-  EXCEPTION_FLT_INVALID_OPERATION,
-  EXCEPTION_FLT_OVERFLOW,
-  EXCEPTION_FLT_UNDERFLOW,
-  EXCEPTION_INT_DIVIDE_BY_ZERO,
-  EXCEPTION_INT_OVERFLOW,
-  EXCEPTION_FLT_STACK_CHECK,
-  EXCEPTION_PRIV_INSTRUCTION,
-  EXCEPTION_SINGLE_STEP,
-  EXCEPTION_NONCONTINUABLE_EXCEPTION,
-  EXCEPTION_INVALID_DISPOSITION,
+  Access_Violation,
+  Stack_Overflow,
+  Array_Bounds_Exceeded,
+  Datatype_Misalignment,
+  Flt_Denormal_Operand,
+  Flt_Divide_By_Zero,
+  Flt_Invalid_Operation,
+  Flt_Overflow,
+  Flt_Underflow,
+  Int_Divide_By_Zero,
+  Int_Overflow,
+  Flt_Stack_Check,
+  Priv_Instruction,
+  Single_Step,
+  Noncontinuable_Exception,
+  Invalid_Disposition,
   Other,  // any other fault
 };
 

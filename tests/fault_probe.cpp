@@ -1,8 +1,5 @@
 // A test program that runs the same start-up, fault handling and failure
 // report as skytally, with a body that misbehaves as its argument says.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include "console/put_text.hpp"
 #include "console/text_file.hpp"
 #include "last_chance.hpp"
+#include "probe_platform.hpp"
 #include "run.hpp"
 
 using namespace console;
@@ -26,9 +24,14 @@ int Divide(int A, int B) { return A / B; }
 volatile bool Keep_Going = true;
 
 // Each frame keeps a live array, so nothing turns the recursion into a loop.
+// Frames of several pages are probed page by page where the platform asks
+// for it (Windows), so the overflow is met while the stack pointer still
+// stands above the guard, as in a real program's deep frames.
+constexpr int Frame_Size = 16 * 1024;
+
 int Recurse(int Depth) {
-  volatile char Frame[512];
-  Frame[Depth % 512] = static_cast<char>(Depth);
+  volatile char Frame[Frame_Size];
+  Frame[Depth % Frame_Size] = static_cast<char>(Depth);
   return (Keep_Going ? Recurse(Depth + 1) : 0) + Frame[0];
 }
 
@@ -38,7 +41,7 @@ void Body() {
   if (M.rfind("midline", 0) == 0) Put("partial");
   if (M.rfind("closed-", 0) == 0) {
     Put("partial");
-    close(STDOUT_FILENO);
+    Close_Standard_Output();
   }
 
   if (M == "divide" || M == "closed-divide") {
@@ -47,8 +50,7 @@ void Body() {
     *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1;
   } else if (M == "read-only") {
     // Two readable pages: a write to the first faults with the page above readable.
-    void* Pages = mmap(nullptr, 8192, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    *static_cast<volatile int*>(Pages) = 1;
+    *static_cast<volatile int*>(Two_Read_Only_Pages()) = 1;
   } else if (M == "recurse") {
     Put(std::to_string(Recurse(0)));
   } else if (M == "trap") {

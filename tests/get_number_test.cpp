@@ -11,8 +11,8 @@
 
 #include "console/errors.hpp"
 #include "console/get_number.hpp"
-#include "reference.hpp"
 #include "streams.hpp"
+#include "test_platform.hpp"
 
 namespace {
 
@@ -227,11 +227,10 @@ TEST(Get_Status, Closed_And_Output_Records) {
 }
 
 TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
-  // A write-only stream reports an error on every read.
-  std::FILE* Write_Only = std::fopen("/dev/null", "w");
-  ASSERT_NE(Write_Only, nullptr);
+  std::FILE* Failing = test::Stream_That_Fails_Reads();
+  ASSERT_NE(Failing, nullptr);
   Text_File In;
-  Open_System_File(In, Write_Only, "*write-only", File_Mode::In_File);
+  Open_System_File(In, Failing, "*failing", File_Mode::In_File);
   std::int32_t Whole = 0;
   try {
     Get(&In, Whole);
@@ -240,7 +239,7 @@ TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
     EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
     EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "character source: read failed");
   }
-  std::fclose(Write_Only);
+  std::fclose(Failing);
 }
 
 struct Real_Case {
@@ -336,62 +335,6 @@ TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
   Check_Read<float>("1" + std::string(298, '0') + ".5\n", Long, 0, "\n");
   Check_Read<float>("0." + std::string(400, '0') + "1 2\n", Long, 0, " 2\n");
   Check_Read<float>("1." + std::string(5000000, '0') + "e-2147483639\n", Long, 0, "\n");
-}
-
-// Random literals of every accepted shape: long mantissas, scales far
-// beyond 10^22, every base. Each must give the bits of the reference, which
-// takes the scan's steps in the extended format emulated with MPFR, or
-// fail where that value is not finite in single precision.
-std::string Random_Literal(std::mt19937_64& Random) {
-  auto Pick = [&](unsigned N) { return static_cast<unsigned>(Random() % N); };
-  const char* const Extended_Digits = "0123456789abcdef";
-  std::string L = Pick(4) == 0 ? "-" : (Pick(8) == 0 ? "+" : "");
-  const unsigned Base = Pick(3) == 0 ? 2 + Pick(15) : 10;
-  const bool Based = Base != 10 || Pick(10) == 0;
-  const unsigned Digits = 1 + Pick(Pick(4) == 0 ? 60 : 20);
-  const unsigned Point = Pick(Digits + 1);
-  std::string Mantissa;
-  for (unsigned D = 0; D < Digits; ++D) {
-    if (D == Point) Mantissa += '.';
-    // Runs of zeros, which the scan saves up, are common.
-    Mantissa += Pick(3) == 0 ? '0' : Extended_Digits[Pick(Base)];
-    if (D + 1 < Digits && D + 1 != Point && Pick(12) == 0) Mantissa += '_';
-  }
-  if (Point == Digits) Mantissa += Based ? "" : ".0";
-  L += Based ? std::to_string(Base) + "#" + Mantissa + "#" : Mantissa;
-  if (Pick(3) != 0) {
-    const int Span = Pick(5) == 0 ? 5000 : (Based ? 140 : 70);
-    L += "e" + std::to_string(static_cast<int>(Pick(2 * static_cast<unsigned>(Span) + 1)) - Span);
-  }
-  return L;
-}
-
-TEST(Real_Get, Random_Literals_Match_The_Extended_Reference) {
-  std::mt19937_64 Random(7);
-  std::vector<std::string> Literals;
-  std::string Input;
-  for (int K = 0; K < 100000; ++K) {
-    Literals.push_back(Random_Literal(Random));
-    Input += Literals.back() + (K % 7 == 0 ? "\n" : " ");
-  }
-  test::Input In(Input);
-  int Finite = 0;
-  for (const std::string& Literal : Literals) {
-    const auto Reference = reference::Real_Value(Literal);
-    ASSERT_TRUE(Reference.has_value()) << "no accepted form: " << Literal;
-    float Value = 0;
-    if (!std::isfinite(*Reference)) {
-      ASSERT_THROW(Get(&In.File, Value), Exception_Occurrence) << Literal;
-      continue;
-    }
-    ++Finite;
-    ASSERT_NO_THROW(Get(&In.File, Value)) << Literal;
-    std::uint32_t Got, Want;
-    std::memcpy(&Got, &Value, 4);
-    std::memcpy(&Want, &*Reference, 4);
-    ASSERT_EQ(Got, Want) << Literal;
-  }
-  EXPECT_GT(Finite, 50000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "console/errors.hpp"
 #include "console/put_number.hpp"
 #include "console/put_text.hpp"
+#include "posix_streams.hpp"
 #include "streams.hpp"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "console/errors.hpp"
 #include "console/put_text.hpp"
 #include "console/text_file.hpp"
+#include "posix_streams.hpp"
 #include "streams.hpp"
 
 namespace {

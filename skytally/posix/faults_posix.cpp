@@ -17,17 +17,17 @@ struct Signal_Row {
 };
 
 constexpr Signal_Row Signal_Table[] = {
-    {SIGSEGV, SEGV_BNDERR, Fault_Name::EXCEPTION_ARRAY_BOUNDS_EXCEEDED},
-    {SIGBUS, BUS_ADRALN, Fault_Name::EXCEPTION_DATATYPE_MISALIGNMENT},
-    {SIGFPE, FPE_INTDIV, Fault_Name::EXCEPTION_INT_DIVIDE_BY_ZERO},
-    {SIGFPE, FPE_INTOVF, Fault_Name::EXCEPTION_INT_OVERFLOW},
-    {SIGFPE, FPE_FLTDIV, Fault_Name::EXCEPTION_FLT_DIVIDE_BY_ZERO},
-    {SIGFPE, FPE_FLTOVF, Fault_Name::EXCEPTION_FLT_OVERFLOW},
-    {SIGFPE, FPE_FLTUND, Fault_Name::EXCEPTION_FLT_UNDERFLOW},
-    {SIGFPE, FPE_FLTINV, Fault_Name::EXCEPTION_FLT_INVALID_OPERATION},
-    {SIGFPE, FPE_FLTSUB, Fault_Name::EXCEPTION_ARRAY_BOUNDS_EXCEEDED},
-    {SIGILL, ILL_PRVOPC, Fault_Name::EXCEPTION_PRIV_INSTRUCTION},
-    {SIGILL, ILL_PRVREG, Fault_Name::EXCEPTION_PRIV_INSTRUCTION},
+    {SIGSEGV, SEGV_BNDERR, Fault_Name::Array_Bounds_Exceeded},
+    {SIGBUS, BUS_ADRALN, Fault_Name::Datatype_Misalignment},
+    {SIGFPE, FPE_INTDIV, Fault_Name::Int_Divide_By_Zero},
+    {SIGFPE, FPE_INTOVF, Fault_Name::Int_Overflow},
+    {SIGFPE, FPE_FLTDIV, Fault_Name::Flt_Divide_By_Zero},
+    {SIGFPE, FPE_FLTOVF, Fault_Name::Flt_Overflow},
+    {SIGFPE, FPE_FLTUND, Fault_Name::Flt_Underflow},
+    {SIGFPE, FPE_FLTINV, Fault_Name::Flt_Invalid_Operation},
+    {SIGFPE, FPE_FLTSUB, Fault_Name::Array_Bounds_Exceeded},
+    {SIGILL, ILL_PRVOPC, Fault_Name::Priv_Instruction},
+    {SIGILL, ILL_PRVREG, Fault_Name::Priv_Instruction},
 };
 
 // A fault address this close to the stack pointer means the stack has
@@ -95,7 +95,7 @@ Fault Posix_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_
     }
   }
   if (Is_Access_Fault(Signal, Code)) {
-    F.Name = Near_Stack_Pointer ? Fault_Name::EXCEPTION_STACK_OVERFLOW : Fault_Name::EXCEPTION_ACCESS_VIOLATION;
+    F.Name = Near_Stack_Pointer ? Fault_Name::Stack_Overflow : Fault_Name::Access_Violation;
   }
   return F;
 }

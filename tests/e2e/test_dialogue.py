@@ -13,6 +13,21 @@ import unittest
 EMULATOR = os.environ.get("SKYTALLY_EMULATOR", "").split()
 SKYTALLY_BINARY = os.environ.get("SKYTALLY", "skytally")
 SKYTALLY = [*EMULATOR, SKYTALLY_BINARY]
+# A Windows build, run under wine: its streams are in text mode.
+WINDOWS = bool(os.environ.get("SKYTALLY_WINDOWS"))
+# Another processor emulated (qemu-user), not just another system (wine).
+FOREIGN_PROCESSOR = bool(EMULATOR) and not WINDOWS
+
+
+def from_text_mode(data):
+    """The bytes as the program meant them: on Windows every line end must
+    have reached the stream as CR LF, and is read back as LF."""
+    if not WINDOWS or data is None:
+        return data
+    bare = data.replace(b"\r\n", b"")
+    if b"\n" in bare or b"\r" in bare:
+        raise AssertionError("a line end not written as CR LF: %r" % data[:200])
+    return data.replace(b"\r\n", b"\n")
 
 
 def prompt(year, month):
@@ -58,7 +73,7 @@ def run(data, args=(), stdin_kind="pipe", stdout=subprocess.PIPE):
     else:
         p = subprocess.run([*SKYTALLY, *args], input=data, stdout=stdout,
                            stderr=subprocess.PIPE, timeout=60)
-    return p.stdout, p.stderr, p.returncode
+    return from_text_mode(p.stdout), from_text_mode(p.stderr), p.returncode
 
 
 def figures(values):
@@ -164,6 +179,12 @@ class Transcripts(unittest.TestCase):
         self.check("1\n" + "0" * 302 + "12.5\n", QUESTION + year_line(1) + prompt(1, 1),
                    "\nraised DATA_ERROR : literal buffer: longer than 255 characters\n", 1)
 
+    @unittest.skipUnless(WINDOWS, "Windows' text mode")
+    def test_a_sub_character_ends_the_input_on_windows(self):
+        self.check("1\n1 2 3\x1a 4 5 6 7 8 9 10 11 12\n",
+                   QUESTION + year_line(1) + "".join(prompt(1, m) for m in range(1, 5)),
+                   "\nraised END_ERROR : skip: input ended before a number\n", 1)
+
     def test_form_feed_is_a_page_mark_only_in_a_regular_file(self):
         data = b"\f1\n" + figures(range(1, 13)).encode()
         out, _, status = run(data, stdin_kind="file")
@@ -180,6 +201,7 @@ class Transcripts(unittest.TestCase):
         self.assertEqual(status, 1)
 
 
+@unittest.skipIf(WINDOWS, "strace sees wine's calls, not the program's")
 class Platform_Writes(unittest.TestCase):
     @unittest.skipUnless(shutil.which("strace"), "strace is not installed")
     def test_one_write_per_text_number_field_and_line(self):

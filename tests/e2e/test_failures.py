@@ -12,8 +12,8 @@ import tempfile
 import time
 import unittest
 
-from test_dialogue import (EMULATOR, QUESTION, SKYTALLY, SKYTALLY_BINARY, figures, prompt, results,
-                           run_years, year_line)
+from test_dialogue import (EMULATOR, FOREIGN_PROCESSOR, QUESTION, SKYTALLY, SKYTALLY_BINARY, WINDOWS,
+                           figures, from_text_mode, prompt, results, run_years, year_line)
 from test_interactive import Reader
 
 FAULT_PROBE = [*EMULATOR, os.environ.get("FAULT_PROBE", "fault_probe")]
@@ -38,8 +38,8 @@ def run(args, data=b"", preexec=None, **streams):
     streams.setdefault("stdout", subprocess.PIPE)
     p = subprocess.run(args, input=data if "stdin" not in streams else None,
                        stderr=subprocess.PIPE, preexec_fn=preexec, timeout=60, **streams)
-    out = p.stdout.decode() if p.stdout is not None else None
-    return out, p.stderr.decode(), p.returncode
+    out = from_text_mode(p.stdout).decode() if p.stdout is not None else None
+    return out, from_text_mode(p.stderr).decode(), p.returncode
 
 
 class Faults(unittest.TestCase):
@@ -50,34 +50,39 @@ class Faults(unittest.TestCase):
     # integer division by zero does not trap on every processor, a trap
     # instruction may be a breakpoint, and the emulator's memory map hides
     # which page lies above an address.
-    @unittest.skipIf(EMULATOR, "not the same fault under emulation")
+    @unittest.skipIf(FOREIGN_PROCESSOR, "not the same fault under emulation")
     def test_integer_division_by_zero(self):
         self.check("divide", "", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO"))
 
     def test_access_with_no_readable_page_above(self):
         self.check("wild", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
-    @unittest.skipIf(EMULATOR, "not the same fault under emulation")
+    @unittest.skipIf(FOREIGN_PROCESSOR, "not the same fault under emulation")
     def test_access_with_a_readable_page_above(self):
         self.check("read-only", "",
                    report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
 
+    # Wine 8 keeps no stack back for the handler of a 32-bit program (it
+    # does not honour SetThreadStackGuarantee): the exception's dispatch
+    # overflows the stack again and wine ends the process.
+    @unittest.skipIf(os.environ.get("SKYTALLY_WINDOWS") == "32", "wine keeps no stack for the handler")
     def test_stack_overflow(self):
         self.check("recurse", "", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))
 
-    @unittest.skipIf(EMULATOR, "not the same fault under emulation")
+    @unittest.skipIf(FOREIGN_PROCESSOR, "not the same fault under emulation")
     def test_any_other_fault(self):
         self.check("trap", "", report("PROGRAM_ERROR", "unhandled signal"))
 
     def test_fault_in_the_middle_of_a_line(self):
         self.check("midline-wild", "partial\n", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
+    @unittest.skipIf(WINDOWS, "a signal mask is POSIX's")
     def test_fault_signals_blocked_by_the_parent(self):
         def block():
             signal.pthread_sigmask(signal.SIG_BLOCK, FAULT_SIGNALS)
         faults = [("wild", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION")),
                   ("recurse", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))]
-        if not EMULATOR:
+        if not FOREIGN_PROCESSOR:
             faults.append(("divide", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO")))
         for mode, want in faults:
             with self.subTest(mode=mode):
@@ -86,6 +91,7 @@ class Faults(unittest.TestCase):
     def test_fault_after_a_complete_report_writes_nothing_more(self):
         self.check("fault-at-exit", "", report("DATA_ERROR", "first error"))
 
+    @unittest.skipIf(WINDOWS, "signals are POSIX's")
     def test_fault_while_the_report_waits_on_a_full_pipe(self):
         # The report blocks after its first characters; a fault then must
         # end the run with status 1 and write no second report.
@@ -265,9 +271,15 @@ class Bad_Streams(unittest.TestCase):
         p.stdin.write(b"1\n")
         p.stdin.close()
         self.assertEqual(p.wait(10), 1)
-        self.assertEqual(p.stderr.read().decode(), report("DEVICE_ERROR", "Broken pipe"))
+        err = from_text_mode(p.stderr.read()).decode()
+        if WINDOWS:
+            # The runtime's text for the error number it chose.
+            self.assertRegex(err, r"^\nraised DEVICE_ERROR : [^\n]+\n$")
+        else:
+            self.assertEqual(err, report("DEVICE_ERROR", "Broken pipe"))
         p.stderr.close()
 
+    @unittest.skipIf(WINDOWS, "a file size limit is Linux's")
     def test_file_size_limit_mid_line(self):
         # The limit falls right after "We are on the ": the year field is
         # refused, and then so is the line end of the end-of-run step.
@@ -280,6 +292,7 @@ class Bad_Streams(unittest.TestCase):
             self.assertEqual(out.read().decode(), QUESTION + "We are on the ")
         self.assertEqual((err, status), (report("PROGRAM_ERROR", "finalize/adjust raised exception"), 1))
 
+    @unittest.skipIf(WINDOWS, "a file size limit is Linux's")
     def test_file_size_limit_at_a_line_end(self):
         limit = len(QUESTION)
         def set_limit():
@@ -298,6 +311,7 @@ class Bad_Streams(unittest.TestCase):
         self.assertEqual((err, status), (report("END_ERROR", "skip: input ended before a number"), 1))
 
 
+@unittest.skipIf(WINDOWS, "signals are POSIX's")
 class Signals(unittest.TestCase):
     def waiting_skytally(self):
         p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,

@@ -9,6 +9,7 @@ import unittest
 
 BUILD_DIR = os.environ.get("BUILD_DIR", "build")
 EMULATOR = os.environ.get("SKYTALLY_EMULATOR", "").split()
+WINDOWS = bool(os.environ.get("SKYTALLY_WINDOWS"))
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 MANUAL = os.path.join(SOURCE_DIR, "man", "skytally.1")
 
@@ -18,15 +19,20 @@ class Install(unittest.TestCase):
         with tempfile.TemporaryDirectory() as prefix:
             subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix],
                            check=True, stdout=subprocess.DEVNULL, timeout=120)
-            program = os.path.join(prefix, "bin", "skytally")
-            manual = os.path.join(prefix, "share", "man", "man1", "skytally.1")
+            if WINDOWS:
+                # The release's layout: the program and how to run it.
+                program = os.path.join(prefix, "skytally.exe")
+                self.assertTrue(os.path.isfile(os.path.join(prefix, "README.txt")))
+            else:
+                program = os.path.join(prefix, "bin", "skytally")
+                manual = os.path.join(prefix, "share", "man", "man1", "skytally.1")
+                with open(manual, "rb") as installed, open(MANUAL, "rb") as source:
+                    self.assertEqual(installed.read(), source.read())
             self.assertTrue(os.access(program, os.X_OK))
-            with open(manual, "rb") as installed, open(MANUAL, "rb") as source:
-                self.assertEqual(installed.read(), source.read())
             p = subprocess.run([*EMULATOR, program], input=b"1 1 2 3 4 5 6 7 8 9 10 11 12",
                                capture_output=True, timeout=60)
             self.assertEqual(p.returncode, 0)
-            self.assertTrue(p.stdout.endswith(b"The average rainfall per month is:     6.500\n"))
+            self.assertTrue(p.stdout.replace(b"\r\n", b"\n").endswith(b"The average rainfall per month is:     6.500\n"))
 
     @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
     def test_manual_formats_without_a_warning(self):

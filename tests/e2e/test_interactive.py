@@ -11,7 +11,7 @@ import termios
 import time
 import unittest
 
-from test_dialogue import QUESTION, SKYTALLY, prompt, results, year_line
+from test_dialogue import QUESTION, SKYTALLY, WINDOWS, prompt, results, year_line
 
 TIMEOUT = 10.0
 
@@ -25,6 +25,8 @@ class Reader:
 
     def expect(self, text):
         want = text.encode()
+        if WINDOWS:  # text mode: every line end as CR LF
+            want = want.replace(b"\n", b"\r\n")
         deadline = time.monotonic() + TIMEOUT
         while want not in self.seen:
             left = deadline - time.monotonic()
@@ -80,6 +82,7 @@ class Through_A_Pipe(unittest.TestCase):
                 stream.close()
 
 
+@unittest.skipIf(WINDOWS, "a Linux terminal is not a Windows console")
 class Through_A_Terminal(unittest.TestCase):
     def start(self):
         master, slave = pty.openpty()
