@@ -17,39 +17,11 @@
 
 #include "console/soft_extended.hpp"
 #include "extended_cases.hpp"
+#include "x87_fields.hpp"
 
 namespace {
 
 using console::Soft_Extended;
-
-// The x87 unit at 64-bit precision, round to nearest, exceptions masked,
-// whichever format the build's Extended is.
-void Set_X87_Mode() {
-  unsigned short Word = 0x037F;
-  __asm__ __volatile__("fldcw %0" : : "m"(Word));
-}
-
-long double Hard(const cases::Fields& F) {
-  unsigned char Bytes[sizeof(long double)] = {};
-  const std::uint16_t Sign_Exponent = static_cast<std::uint16_t>((F.Negative ? 0x8000u : 0u) | F.Biased);
-  std::memcpy(Bytes, &F.Significand, 8);
-  std::memcpy(Bytes + 8, &Sign_Exponent, 2);
-  long double V;
-  std::memcpy(&V, Bytes, sizeof V);
-  return V;
-}
-
-bool Same(Soft_Extended S, long double H) {
-  if (std::isnan(H)) return S.Is_Nan();
-  unsigned char Bytes[sizeof(long double)];
-  std::memcpy(Bytes, &H, sizeof H);
-  std::uint64_t Significand;
-  std::uint16_t Sign_Exponent;
-  std::memcpy(&Significand, Bytes, 8);
-  std::memcpy(&Sign_Exponent, Bytes + 8, 2);
-  return S.Significand() == Significand &&
-         (static_cast<unsigned>(S.Sign_Bit()) << 15 | S.Biased_Exponent()) == Sign_Exponent;
-}
 
 constexpr int Operations_Per_Pair = 8;
 
@@ -64,17 +36,17 @@ void Report(const char* What, const cases::Fields& A, const cases::Fields& B) {
 }
 
 void Run(std::uint64_t Seed, long Pairs) {
-  Set_X87_Mode();
+  x87::Set_Mode();
   cases::Generator Cases(Seed);
   for (long K = 0; K < Pairs; ++K) {
     const cases::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
     const Soft_Extended Y = Soft_Extended::From_Fields(B.Negative, B.Biased, B.Significand);
-    const volatile long double HX = Hard(A), HY = Hard(B);
-    if (!Same(X + Y, HX + HY)) Report("sum", A, B);
-    if (!Same(X - Y, HX - HY)) Report("difference", A, B);
-    if (!Same(X * Y, HX * HY)) Report("product", A, B);
-    if (!Same(X / Y, HX / HY)) Report("quotient", A, B);
+    const volatile long double HX = x87::Value(A), HY = x87::Value(B);
+    if (!x87::Same(X + Y, HX + HY)) Report("sum", A, B);
+    if (!x87::Same(X - Y, HX - HY)) Report("difference", A, B);
+    if (!x87::Same(X * Y, HX * HY)) Report("product", A, B);
+    if (!x87::Same(X / Y, HX / HY)) Report("quotient", A, B);
     if ((X < Y) != (HX < HY) || (X == Y) != (HX == HY) || (X >= Y) != (HX >= HY)) Report("comparison", A, B);
     const float S = X.To_Single(), H = static_cast<float>(HX);
     if (std::memcmp(&S, &H, 4) != 0 && !(std::isnan(S) && std::isnan(H))) Report("single", A, B);
