@@ -23,11 +23,26 @@ class Scanner {
   char Current() const noexcept { return Lit_.Buf[Pos]; }
   char At(int P) const noexcept { return Lit_.Buf[P]; }
 
-  // Every rejection of a scan ends here.
-  [[noreturn]] void Bad_Value() const {
-    Raise(Error_Kind::DATA_ERROR, Kind_ == Scan_Kind::Whole_Number
-                                      ? "whole-number conversion: not a valid whole number"
-                                      : "real conversion: not a valid real number");
+  // Why a scan rejects its text.
+  enum class Fault : std::uint8_t { Syntax, Range, Base, Digit };
+
+  // Every rejection of a scan ends here, with what went wrong.
+  [[noreturn]] void Bad_Value(Fault Why = Fault::Syntax) const {
+    const bool Whole = Kind_ == Scan_Kind::Whole_Number;
+    switch (Why) {
+      case Fault::Range:
+        Raise(Error_Kind::DATA_ERROR, "whole-number conversion: outside -2147483648 .. 2147483647");
+      case Fault::Base:
+        Raise(Error_Kind::DATA_ERROR, Whole ? "whole-number conversion: base outside 2 .. 16"
+                                            : "real conversion: base outside 2 .. 16");
+      case Fault::Digit:
+        Raise(Error_Kind::DATA_ERROR, Whole ? "whole-number conversion: digit not below its base"
+                                            : "real conversion: digit not below its base");
+      case Fault::Syntax:
+        break;
+    }
+    Raise(Error_Kind::DATA_ERROR,
+          Whole ? "whole-number conversion: not a valid whole number" : "real conversion: not a valid real number");
   }
 
   // An optional sign, which must be followed by something.

@@ -9,16 +9,26 @@ namespace {
 
 constexpr std::uint64_t Uval_Limit = 4294967295u;
 
+using Fault = Scanner::Fault;
+
 // A 32-bit unsigned accumulator that notes when the exact value passes
-// 4294967295; from then on its value carries no meaning.
+// 4294967295, the base is out of range or a digit is not below it; from
+// then on its value carries no meaning. The first such fault is the one
+// reported.
 struct Accumulator {
   std::uint64_t Uval = 0;
   bool Overflow = false;
+  Fault Why = Fault::Range;
+
+  void Set_Overflow(Fault Reason) noexcept {
+    if (!Overflow) Why = Reason;
+    Overflow = true;
+  }
 
   void Add_Digit(std::uint64_t Base, int Digit) noexcept {
     if (Overflow) return;
     Uval = Uval * Base + static_cast<std::uint64_t>(Digit);
-    if (Uval > Uval_Limit) Overflow = true;
+    if (Uval > Uval_Limit) Set_Overflow(Fault::Range);
   }
 };
 
@@ -46,7 +56,9 @@ std::uint64_t Scan_Based_Part(Scanner& Scan, Accumulator& Acc) {
 
   std::uint64_t Base = Acc.Uval;
   if (Acc.Overflow || Base < 2 || Base > 16) {
+    // Whatever else went wrong with it, the numeral is a base out of range.
     Acc.Overflow = true;
+    Acc.Why = Fault::Base;
     Base = 16;
   }
   Acc.Uval = 0;
@@ -63,7 +75,7 @@ std::uint64_t Scan_Based_Part(Scanner& Scan, Accumulator& Acc) {
     }
     const int Digit = Extended_Digit_Value(C);
     if (static_cast<std::uint64_t>(Digit) >= Base) {
-      Acc.Overflow = true;
+      Acc.Set_Overflow(Fault::Digit);
     } else {
       Acc.Add_Digit(Base, Digit);
     }
@@ -91,11 +103,11 @@ std::int32_t Scan_Integer(const Literal& Lit, int& Pos) {
   const std::int32_t Expon = Scan.Scan_Exponent();
   if (Expon > 0 && Acc.Uval != 0 && !Acc.Overflow) {
     for (std::int32_t K = 0; K < Expon; ++K) {
-      if (Acc.Uval > Uval_Limit / Base) Scan.Bad_Value();
+      if (Acc.Uval > Uval_Limit / Base) Scan.Bad_Value(Fault::Range);
       Acc.Uval *= Base;
     }
   }
-  if (Acc.Overflow) Scan.Bad_Value();
+  if (Acc.Overflow) Scan.Bad_Value(Acc.Why);
 
   Pos = Scan.Pos;
   if (Acc.Uval <= 2147483647u) {
@@ -103,7 +115,7 @@ std::int32_t Scan_Integer(const Literal& Lit, int& Pos) {
     return Scan.Minus ? -Value : Value;
   }
   if (Acc.Uval == 2147483648u && Scan.Minus) return INT32_MIN;
-  Scan.Bad_Value();
+  Scan.Bad_Value(Fault::Range);
 }
 
 }  // namespace console

@@ -70,7 +70,7 @@ class Real_Scan {
       Scan_Decimal();
       Uval_ = Scale_Decimal(Uval_, Scale_);
     }
-    if (Bad_Base_) Scan_.Bad_Value();
+    if (Bad_Base_) Scan_.Bad_Value(Base_Fault_);
 
     Pos = Scan_.Pos;
     return Scan_.Minus ? -Uval_ : Uval_;
@@ -146,11 +146,18 @@ class Real_Scan {
     Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
   }
 
+  // The base out of range or a digit not below it: noted, and reported
+  // once the text has been read through; the first reason is the one.
+  void Set_Bad_Base(Scanner::Fault Why) noexcept {
+    if (!Bad_Base_) Base_Fault_ = Why;
+    Bad_Base_ = true;
+  }
+
   void Scan_Based() {
     Whole_Valid_ = false;
     Extended Base = Extended::From_Integer(16);
     if (Uval_ < Extended::From_Integer(2) || Uval_ > Base) {
-      Bad_Base_ = true;
+      Set_Bad_Base(Scanner::Fault::Base);
     } else {
       Base = Uval_;
     }
@@ -173,7 +180,7 @@ class Real_Scan {
           Num_Saved_Zeroes_ = 0;
         }
         if (Extended::From_Integer(D) >= Base) {
-          Bad_Base_ = true;
+          Set_Bad_Base(Scanner::Fault::Digit);
         } else {
           Scale_ -= After_Point_;
           Uval_ = Uval_ * Base + Extended::From_Integer(D);
@@ -211,6 +218,7 @@ class Real_Scan {
   int After_Point_ = 0;
   std::int32_t Num_Saved_Zeroes_ = 0;
   bool Bad_Base_ = false;
+  Scanner::Fault Base_Fault_ = Scanner::Fault::Base;
 };
 
 }  // namespace

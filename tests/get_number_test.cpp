@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,15 +21,32 @@ namespace {
 using namespace console;
 
 // How a read ends: with a value, or with the error of one place of check.
-enum class Outcome { Value, Conversion, End_Of_Field, Single_Precision, Too_Long, End_Of_Input };
+enum class Outcome {
+  Value,
+  Conversion,
+  Out_Of_Range,
+  Base_Outside,
+  Digit_Not_Below,
+  End_Of_Field,
+  Single_Precision,
+  No_Value,
+  Too_Long,
+  End_Of_Input
+};
 
 const char* Place_Message(Outcome O, bool Real) {
   switch (O) {
     case Outcome::Conversion:
       return Real ? "real conversion: not a valid real number"
                   : "whole-number conversion: not a valid whole number";
+    case Outcome::Out_Of_Range: return "whole-number conversion: outside -2147483648 .. 2147483647";
+    case Outcome::Base_Outside:
+      return Real ? "real conversion: base outside 2 .. 16" : "whole-number conversion: base outside 2 .. 16";
+    case Outcome::Digit_Not_Below:
+      return Real ? "real conversion: digit not below its base" : "whole-number conversion: digit not below its base";
     case Outcome::End_Of_Field: return "end-of-field check: literal not used up";
-    case Outcome::Single_Precision: return "single-precision test: value out of range";
+    case Outcome::Single_Precision: return "single-precision test: beyond the single-precision range";
+    case Outcome::No_Value: return "single-precision test: no value (zero digits times an overflowing power)";
     case Outcome::Too_Long: return "literal buffer: longer than 255 characters";
     case Outcome::End_Of_Input: return "skip: input ended before a number";
     case Outcome::Value: break;
@@ -68,6 +87,38 @@ struct Whole_Case {
   const char* Left;
 };
 
+// A case shows as its input, with the unprintable bytes escaped.
+std::string Shown(const std::string& Text) {
+  std::string Escaped;
+  for (const char C : Text) {
+    const auto U = static_cast<unsigned char>(C);
+    if (U >= 32 && U < 127 && C != '\\') {
+      Escaped.push_back(C);
+    } else {
+      char Escape[8];
+      std::snprintf(Escape, sizeof Escape, "\\x%02X", U);
+      Escaped += Escape;
+    }
+  }
+  return Escaped;
+}
+
+// A test name from the index and the input's letters and digits.
+template <typename Case>
+std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
+  std::string Name = std::to_string(Info.index) + "_";
+  for (const char C : std::string(Info.param.Input)) {
+    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z')) Name.push_back(C);
+    else if (C == '.') Name += "p";
+    else if (C == '-') Name += "m";
+    else if (C == '#' || C == ':') Name += "h";
+    else if (C == '_' ) Name += "u";
+  }
+  return Name;
+}
+
+void PrintTo(const Whole_Case& C, std::ostream* Stream) { *Stream << '"' << Shown(C.Input) << '"'; }
+
 class Whole_Get : public ::testing::TestWithParam<Whole_Case> {};
 
 TEST_P(Whole_Get, Reads_And_Leaves) {
@@ -79,6 +130,10 @@ constexpr auto V = Outcome::Value;
 constexpr auto Bad = Outcome::Conversion;
 constexpr auto Field_End = Outcome::End_Of_Field;
 constexpr auto Range = Outcome::Single_Precision;
+constexpr auto Outside = Outcome::Out_Of_Range;
+constexpr auto Base = Outcome::Base_Outside;
+constexpr auto Digit = Outcome::Digit_Not_Below;
+constexpr auto No_Value = Outcome::No_Value;
 constexpr auto Long = Outcome::Too_Long;
 constexpr auto End = Outcome::End_Of_Input;
 
@@ -96,53 +151,55 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"1e5\n", V, 100000, "\n"}, Whole_Case{"1E+5\n", V, 100000, "\n"},
         Whole_Case{"1e-5\n", Field_End, 0, "\n"}, Whole_Case{"12E\n", Field_End, 0, "\n"},
         Whole_Case{"12E+\n", Field_End, 0, "\n"}, Whole_Case{"2E9\n", V, 2000000000, "\n"},
-        Whole_Case{"3E9\n", Bad, 0, "\n"}, Whole_Case{"1E10\n", Bad, 0, "\n"},
+        Whole_Case{"3E9\n", Outside, 0, "\n"}, Whole_Case{"1E10\n", Outside, 0, "\n"},
         Whole_Case{"0E999999999999\n", V, 0, "\n"}, Whole_Case{"16#FF#\n", V, 255, "\n"},
         Whole_Case{"16:ff:\n", V, 255, "\n"}, Whole_Case{"1_6#F_F#\n", V, 255, "\n"},
         Whole_Case{"+16#FF#\n", V, 255, "\n"}, Whole_Case{"16#FF:\n", Bad, 0, ":\n"},
         Whole_Case{"16#F#E2\n", V, 3840, "\n"}, Whole_Case{"-16#FF#\n", V, -255, "\n"},
-        Whole_Case{"1e2147483648\n", Bad, 0, "\n"}, Whole_Case{"0e2147483648\n", V, 0, "\n"},
-        Whole_Case{"2#102#\n", Bad, 0, "\n"}, Whole_Case{"1#0#\n", Bad, 0, "\n"},
-        Whole_Case{"17#0#\n", Bad, 0, "\n"}, Whole_Case{"16##\n", Field_End, 0, "\n"},
+        Whole_Case{"1e2147483648\n", Outside, 0, "\n"}, Whole_Case{"0e2147483648\n", V, 0, "\n"},
+        Whole_Case{"2#102#\n", Digit, 0, "\n"}, Whole_Case{"1#0#\n", Base, 0, "\n"},
+        Whole_Case{"17#0#\n", Base, 0, "\n"}, Whole_Case{"16##\n", Field_End, 0, "\n"},
         Whole_Case{"16#\n", Field_End, 0, "\n"}, Whole_Case{"16#F#G\n", V, 15, "G\n"},
         Whole_Case{"2147483647\n", V, 2147483647, "\n"},
-        Whole_Case{"2147483648\n", Bad, 0, "\n"}, Whole_Case{"4294967296\n", Bad, 0, "\n"},
-        Whole_Case{"99999999999\n", Bad, 0, "\n"},
+        Whole_Case{"2147483648\n", Outside, 0, "\n"}, Whole_Case{"4294967296\n", Outside, 0, "\n"},
+        Whole_Case{"99999999999\n", Outside, 0, "\n"},
         Whole_Case{"-2147483648\n", V, INT32_MIN, "\n"},
         Whole_Case{"-2#1#E31\n", V, INT32_MIN, "\n"},
-        Whole_Case{"-2147483649\n", Bad, 0, "\n"}, Whole_Case{"2#1#E31\n", Bad, 0, "\n"},
+        Whole_Case{"-2147483649\n", Outside, 0, "\n"}, Whole_Case{"2#1#E31\n", Outside, 0, "\n"},
         Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""},
         Whole_Case{" \n\n", End, 0, ""}, Whole_Case{"12\r\n", V, 12, "\n"},
-        Whole_Case{"\f42\n", Bad, 0, "\f42\n"}, Whole_Case{"0x10\n", V, 0, "x10\n"}));
+        Whole_Case{"\f42\n", Bad, 0, "\f42\n"}, Whole_Case{"0x10\n", V, 0, "x10\n"}),
+    Case_Name<Whole_Case>);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, Whole_Get,
     ::testing::Values(
         // The accumulator is 32 bits wide: values that fit it but not the
         // result, and ones that pass it only through the exponent.
-        Whole_Case{"4294967295\n", Bad, 0, "\n"}, Whole_Case{"16#FFFFFFFF#\n", Bad, 0, "\n"},
+        Whole_Case{"4294967295\n", Outside, 0, "\n"}, Whole_Case{"16#FFFFFFFF#\n", Outside, 0, "\n"},
         Whole_Case{"-16#80000000#\n", V, INT32_MIN, "\n"},
         Whole_Case{"16#7FFFFFFF#\n", V, 2147483647, "\n"},
-        Whole_Case{"2#1#E32\n", Bad, 0, "\n"}, Whole_Case{"1E2147483647\n", Bad, 0, "\n"},
+        Whole_Case{"2#1#E32\n", Outside, 0, "\n"}, Whole_Case{"1E2147483647\n", Outside, 0, "\n"},
         Whole_Case{"1e0_5\n", V, 100000, "\n"}, Whole_Case{"1e1__0\n", Bad, 0, "_0\n"},
         Whole_Case{"214748364_7\n", V, 2147483647, "\n"},
         Whole_Case{"000000000000000000000000000042\n", V, 42, "\n"},
-        Whole_Case{"99999999999999999999#1#\n", Bad, 0, "\n"},
+        Whole_Case{"99999999999999999999#1#\n", Base, 0, "\n"},
         Whole_Case{"16#f#e1\n", V, 240, "\n"}, Whole_Case{"16#F#\n", V, 15, "\n"},
         Whole_Case{"16#F_#\n", Bad, 0, "\n"}, Whole_Case{"16#_F#\n", Field_End, 0, "_F#\n"},
-        Whole_Case{"8#78#\n", Bad, 0, "\n"}, Whole_Case{"10:99:\n", V, 99, "\n"},
+        Whole_Case{"8#78#\n", Digit, 0, "\n"}, Whole_Case{"10:99:\n", V, 99, "\n"},
         Whole_Case{"16:F#\n", Bad, 0, "#\n"}, Whole_Case{"5e\t\n", Field_End, 0, "\t\n"},
         // A carriage return alone is an ordinary character, not a blank.
         Whole_Case{"12\r5\n", V, 12, "\r5\n"}, Whole_Case{"\r5\n", Bad, 0, "\r5\n"},
         Whole_Case{"12\rX", V, 12, "\rX"}, Whole_Case{"7\r", V, 7, "\r"},
         Whole_Case{"\r\n\r\n 8", V, 8, ""}, Whole_Case{"-", Bad, 0, ""},
-        Whole_Case{"\x80\n", Bad, 0, "\x80\n"}, Whole_Case{"1\xff", V, 1, "\xff"}));
+        Whole_Case{"\x80\n", Bad, 0, "\x80\n"}, Whole_Case{"1\xff", V, 1, "\xff"}),
+    Case_Name<Whole_Case>);
 
 // A literal of 255 characters fills the buffer and reads as it stands; a
 // longer one is rejected, and every character of it is still consumed.
 TEST(Whole_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
   Check_Read<std::int32_t>(std::string(253, '0') + "10\n", V, 10, "\n");
-  Check_Read<std::int32_t>("1" + std::string(254, '0') + "\n", Bad, 0, "\n");
+  Check_Read<std::int32_t>("1" + std::string(254, '0') + "\n", Outside, 0, "\n");
   Check_Read<std::int32_t>(std::string(254, '0') + "10\n", Long, 0, "\n");
   Check_Read<std::int32_t>(std::string(300, '0') + "5 7\n", Long, 0, " 7\n");
   Check_Read<std::int32_t>("16#" + std::string(300, 'F') + "#\n", Long, 0, "\n");
@@ -249,6 +306,8 @@ struct Real_Case {
   const char* Left;
 };
 
+void PrintTo(const Real_Case& C, std::ostream* Stream) { *Stream << '"' << Shown(C.Input) << '"'; }
+
 class Real_Get : public ::testing::TestWithParam<Real_Case> {};
 
 TEST_P(Real_Get, Reads_And_Leaves) {
@@ -281,15 +340,16 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"2#1.1#\n", V, 1.5f, "\n"}, Real_Case{"2#1#E-2\n", V, 0.25f, "\n"},
         Real_Case{"8#7.7#E1\n", V, 63.0f, "\n"}, Real_Case{"10#1.5#E1\n", V, 15.0f, "\n"},
         Real_Case{"16#F.8:\n", Bad, 0, "\n"}, Real_Case{"16:F.8#\n", Bad, 0, "\n"},
-        Real_Case{"16#.#\n", Bad, 0, "\n"}, Real_Case{"1#1#\n", Bad, 0, "\n"},
-        Real_Case{"17#1#\n", Bad, 0, "\n"}, Real_Case{"2#2#\n", Bad, 0, "\n"},
+        Real_Case{"16#.#\n", Bad, 0, "\n"}, Real_Case{"1#1#\n", Base, 0, "\n"},
+        Real_Case{"17#1#\n", Base, 0, "\n"}, Real_Case{"2#2#\n", Digit, 0, "\n"},
         Real_Case{"16#_1#\n", Field_End, 0, "_1#\n"},
         Real_Case{"3.4028235e38\n", V, Max_Single, "\n"}, Real_Case{"3.5e38\n", Range, 0, "\n"},
         Real_Case{"1e39\n", Range, 0, "\n"}, Real_Case{"-1e39\n", Range, 0, "\n"},
         Real_Case{"1e400\n", Range, 0, "\n"}, Real_Case{"1e-40\n", V, 1e-40f, "\n"},
         Real_Case{"1e-46\n", V, 0.0f, "\n"}, Real_Case{"1e-400\n", V, 0.0f, "\n"},
         Real_Case{"-0\n", V, -0.0f, "\n"}, Real_Case{"-0.0\n", V, -0.0f, "\n"},
-        Real_Case{"2.5", V, 2.5f, ""}, Real_Case{" \n", End, 0, ""}));
+        Real_Case{"2.5", V, 2.5f, ""}, Real_Case{" \n", End, 0, ""}),
+    Case_Name<Real_Case>);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, Real_Get,
@@ -319,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"2#1#E-149\n", V, 1e-45f, "\n"}, Real_Case{"2#1#E-2147483648\n", V, 0.0f, "\n"},
         Real_Case{"2#1#E127\n", V, 1.70141183e38f, "\n"}, Real_Case{"2#1#E128\n", Range, 0, "\n"},
         // All-zero digits times an overflowing power give NaN.
-        Real_Case{"16#0#E99999\n", Range, 0, "\n"}, Real_Case{"16#0#E9\n", V, 0.0f, "\n"},
+        Real_Case{"16#0#E99999\n", No_Value, 0, "\n"}, Real_Case{"16#0#E9\n", V, 0.0f, "\n"},
         Real_Case{"16#0.00001#\n", V, 1.0f / 1048576.0f, "\n"},
         Real_Case{"0.000001\n", V, 1e-6f, "\n"}, Real_Case{"1.000000000000000000000000001\n", V, 1.0f, "\n"},
         Real_Case{"000000000000000000000000000000.5\n", V, 0.5f, "\n"},
@@ -327,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16#F#e-1\n", V, 0.9375f, "\n"}, Real_Case{"16#F\n", Bad, 0, "\n"},
         Real_Case{"16#F._8#\n", Bad, 0, "_8#\n"}, Real_Case{"16#F.8.8#\n", Bad, 0, ".8#\n"},
         Real_Case{"16#\n", Field_End, 0, "\n"}, Real_Case{"1.5\r\n", V, 1.5f, "\n"},
-        Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"}));
+        Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"}),
+    Case_Name<Real_Case>);
 
 TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
   Check_Read<float>(std::string(251, '0') + "12.5\n", V, 12.5f, "\n");

@@ -168,11 +168,11 @@ class Transcripts(unittest.TestCase):
 
     def test_answer_out_of_range(self):
         self.check("3000000000\n", QUESTION,
-                   "\nraised DATA_ERROR : whole-number conversion: not a valid whole number\n", 1)
+                   "\nraised DATA_ERROR : whole-number conversion: outside -2147483648 .. 2147483647\n", 1)
 
     def test_figure_out_of_range(self):
         self.check("1\n1e39\n", QUESTION + year_line(1) + prompt(1, 1),
-                   "\nraised DATA_ERROR : single-precision test: value out of range\n", 1)
+                   "\nraised DATA_ERROR : single-precision test: beyond the single-precision range\n", 1)
 
     def test_figure_longer_than_255_characters(self):
         # Padded to 306 characters, 12.5 is not silently read as another number.

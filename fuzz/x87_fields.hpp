@@ -1,0 +1,44 @@
+// The x87 unit beside the software format: an operand's fields as a long
+// double, and whether a software result has the unit's bits.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "console/soft_extended.hpp"
+#include "extended_cases.hpp"
+
+namespace x87 {
+
+// 64-bit precision, round to nearest, exceptions masked, whichever format
+// the build's Extended is.
+inline void Set_Mode() {
+  unsigned short Word = 0x037F;
+  __asm__ __volatile__("fldcw %0" : : "m"(Word));
+}
+
+inline long double Value(const cases::Fields& F) {
+  unsigned char Bytes[sizeof(long double)] = {};
+  const std::uint16_t Sign_Exponent = static_cast<std::uint16_t>((F.Negative ? 0x8000u : 0u) | F.Biased);
+  std::memcpy(Bytes, &F.Significand, 8);
+  std::memcpy(Bytes + 8, &Sign_Exponent, 2);
+  long double V;
+  std::memcpy(&V, Bytes, sizeof V);
+  return V;
+}
+
+// The same bits, or both NaN.
+inline bool Same(console::Soft_Extended S, long double H) {
+  if (std::isnan(H)) return S.Is_Nan();
+  unsigned char Bytes[sizeof(long double)];
+  std::memcpy(Bytes, &H, sizeof H);
+  std::uint64_t Significand;
+  std::uint16_t Sign_Exponent;
+  std::memcpy(&Significand, Bytes, 8);
+  std::memcpy(&Sign_Exponent, Bytes + 8, 2);
+  return S.Significand() == Significand &&
+         (static_cast<unsigned>(S.Sign_Bit()) << 15 | S.Biased_Exponent()) == Sign_Exponent;
+}
+
+}  // namespace x87
