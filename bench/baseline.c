@@ -29,7 +29,7 @@ static int next_byte(void) {
 }
 
 /* The next blank-separated token, underscores dropped; 0 at the end. */
-static int next_token(char *tok, size_t cap) {
+static int next_token(char* tok, size_t cap) {
   int c;
   size_t n = 0;
   do c = next_byte();
@@ -43,19 +43,19 @@ static int next_token(char *tok, size_t cap) {
   return 1;
 }
 
-static float figure(const char *tok) {
-  const char *mark = strchr(tok, '#');
+static float figure(const char* tok) {
+  const char* mark = strchr(tok, '#');
   if (mark) return (float)strtol(mark + 1, NULL, (int)strtol(tok, NULL, 10));
   return strtof(tok, NULL);
 }
 
-static void out(const char *s, size_t n) {
+static void out(const char* s, size_t n) {
   if (write(1, s, n) != (ssize_t)n) exit(1);
 }
 
-static void out_str(const char *s) { out(s, strlen(s)); }
+static void out_str(const char* s) { out(s, strlen(s)); }
 
-static void image(int v, char *s) { sprintf(s, "%c%d", v < 0 ? '-' : ' ', v < 0 ? -v : v); }
+static void image(int v, char* s) { sprintf(s, "%c%d", v < 0 ? '-' : ' ', v < 0 ? -v : v); }
 
 /* Fore 5, Aft 3, halves away from zero, as skytally prints. */
 static void real_field(float x) {
@@ -97,7 +97,8 @@ int main(void) {
       char y[16], m[16];
       image(year, y);
       image(month, m);
-      int n = snprintf(line, sizeof line, "Enter the precipitation for year: %s the month number: %s\n", y, m);
+      int n =
+          snprintf(line, sizeof line, "Enter the precipitation for year: %s the month number: %s\n", y, m);
       out(line, (size_t)n);
       if (!next_token(tok, sizeof tok)) return 1;
       total += figure(tok);

@@ -12,7 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc < 2) return 2;
   struct timespec start, stop;
   clock_gettime(CLOCK_MONOTONIC, &start);
@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
   char path[64], text[512];
   long long syscr = -1, syscw = -1;
   snprintf(path, sizeof path, "/proc/%d/io", (int)pid);
-  FILE *io = fopen(path, "r");
+  FILE* io = fopen(path, "r");
   if (io) {
     while (fgets(text, sizeof text, io)) {
       sscanf(text, "syscr: %lld", &syscr);

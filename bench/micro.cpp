@@ -51,7 +51,8 @@ void Anchor_snprintf_9_3f(benchmark::State& State) {
   char Buf[64];
   std::size_t K = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095])));
+    benchmark::DoNotOptimize(
+        std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095])));
     benchmark::ClobberMemory();
   }
 }

@@ -53,7 +53,8 @@ void Get(File_Type File, float& Item) {
   const Extended Value = Scan_Real(Lit, Pos);
   Check_End_Of_Field(Lit, Pos);
   const float Single = Value.To_Single();
-  if (std::isinf(Single)) Raise(Error_Kind::DATA_ERROR, "single-precision test: beyond the single-precision range");
+  if (std::isinf(Single))
+    Raise(Error_Kind::DATA_ERROR, "single-precision test: beyond the single-precision range");
   if (std::isnan(Single)) {
     Raise(Error_Kind::DATA_ERROR, "single-precision test: no value (zero digits times an overflowing power)");
   }

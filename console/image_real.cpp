@@ -101,9 +101,7 @@ class Real_Image {
   }
 
   // X truncated toward zero (always below 10^18 + 1 here) as decimal digits.
-  void Convert_Integer() noexcept {
-    Ndigs_ = static_cast<int>(Set_Digits(X_.Truncate(), 10, Digs_));
-  }
+  void Convert_Integer() noexcept { Ndigs_ = static_cast<int>(Set_Digits(X_.Truncate(), 10, Digs_)); }
 
   void Append_Zeros(int N) noexcept {
     std::memset(Digs_ + Ndigs_, '0', static_cast<std::size_t>(N));
@@ -256,8 +254,8 @@ class Real_Image {
     Add('E');
     Add(Expon >= 0 ? '+' : '-');
     char Exp_Digits[Max_Digits];
-    const int N = static_cast<int>(
-        Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
+    const int N =
+        static_cast<int>(Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
     Add_Repeat('0', Exp_ - 1 - N);
     Add_Text(Exp_Digits, static_cast<std::size_t>(N));
   }

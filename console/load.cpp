@@ -60,9 +60,7 @@ bool Load_Numeral(Text_File& File, Literal& Lit) {
 
 bool Load_Digits(Text_File& File, Literal& Lit) { return Load_Numeral<Is_Digit>(File, Lit); }
 
-void Load_Extended_Digits(Text_File& File, Literal& Lit) {
-  Load_Numeral<Is_Extended_Digit>(File, Lit);
-}
+void Load_Extended_Digits(Text_File& File, Literal& Lit) { Load_Numeral<Is_Extended_Digit>(File, Lit); }
 
 void Load_Exponent(Text_File& File, Literal& Lit) {
   if (Load(File, Lit, 'E', 'e')) {

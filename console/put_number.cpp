@@ -33,9 +33,7 @@ void Put(File_Type File, std::int32_t Item, Field Width, Number_Base Base) {
   Put_Item(File, {Buf, Length});
 }
 
-void Put(std::int32_t Item, Field Width, Number_Base Base) {
-  Put(Current_Output, Item, Width, Base);
-}
+void Put(std::int32_t Item, Field Width, Number_Base Base) { Put(Current_Output, Item, Width, Base); }
 
 void Put(File_Type File, float Item, Field Fore, Field Aft, Field Exp) {
   Check_Field(Fore, "Put: Fore outside 0 .. 255");

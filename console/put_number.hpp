@@ -9,8 +9,7 @@
 
 namespace console {
 
-void Put(File_Type File, std::int32_t Item, Field Width = Default_Width,
-         Number_Base Base = Default_Base);
+void Put(File_Type File, std::int32_t Item, Field Width = Default_Width, Number_Base Base = Default_Base);
 void Put(std::int32_t Item, Field Width = Default_Width, Number_Base Base = Default_Base);
 
 void Put(File_Type File, float Item, Field Fore = Default_Fore, Field Aft = Default_Aft,

@@ -14,8 +14,8 @@ constexpr std::size_t Line_Chunk = 512;
 
 // Col grows by the width written, stopping at the top of Count.
 void Advance_Col(Text_File& File, std::size_t Length) noexcept {
-  Count_Up(File.Col, Length >= static_cast<std::size_t>(Count_Last) ? Count_Last
-                                                                     : static_cast<Count>(Length));
+  Count_Up(File.Col,
+           Length >= static_cast<std::size_t>(Count_Last) ? Count_Last : static_cast<Count>(Length));
 }
 
 void Check_On_One_Line(Text_File& File, std::size_t Length) {

@@ -38,11 +38,10 @@ class Scanner {
       case Fault::Digit:
         Raise(Error_Kind::DATA_ERROR, Whole ? "whole-number conversion: digit not below its base"
                                             : "real conversion: digit not below its base");
-      case Fault::Syntax:
-        break;
+      case Fault::Syntax: break;
     }
-    Raise(Error_Kind::DATA_ERROR,
-          Whole ? "whole-number conversion: not a valid whole number" : "real conversion: not a valid real number");
+    Raise(Error_Kind::DATA_ERROR, Whole ? "whole-number conversion: not a valid whole number"
+                                        : "real conversion: not a valid real number");
   }
 
   // An optional sign, which must be followed by something.

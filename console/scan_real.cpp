@@ -59,8 +59,7 @@ class Real_Scan {
     Scan_.Scan_Sign();
     if (Is_Digit(Scan_.Current())) {
       Scanf();
-    } else if (!(Scan_.Current() == '.' && !Scan_.Past(Scan_.Pos + 1) &&
-                 Is_Digit(Scan_.At(Scan_.Pos + 1)))) {
+    } else if (!(Scan_.Current() == '.' && !Scan_.Past(Scan_.Pos + 1) && Is_Digit(Scan_.At(Scan_.Pos + 1)))) {
       Scan_.Bad_Value();
     }
 

@@ -108,7 +108,6 @@ inline constexpr Soft_Extended Soft_Powten[23] = {
 // The operations, inline: the scan and the image call them in tight
 // sequences, and the constants they pass fold away.
 
-
 namespace soft_detail {
 
 __extension__ typedef unsigned __int128 U128;
@@ -207,7 +206,8 @@ inline Soft_Extended Round_And_Pack(bool Negative, int E, U128 M, bool Sticky) n
     // smallest normal).
     return Soft_Extended::From_Fields(Negative, 0, Keep);
   }
-  return Soft_Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Soft_Extended::Bias), Keep);
+  return Soft_Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Soft_Extended::Bias),
+                                    Keep);
 }
 
 // Magnitude order of two finite values.
@@ -241,7 +241,6 @@ inline Soft_Extended Add_Finite(Unpacked A, Unpacked B) noexcept {
 
 }  // namespace soft_detail
 
-
 inline Soft_Extended Soft_Extended::From_Integer(std::int32_t N) noexcept {
   const auto Magnitude = N < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(N))
                                : static_cast<std::uint64_t>(N);
@@ -257,7 +256,8 @@ inline Soft_Extended Soft_Extended::From_Single(float V) noexcept {
   const std::uint32_t Fraction = Bits & 0x7FFFFF;
   if (Biased == 0xFF) {
     if (Fraction == 0) return soft_detail::Infinity(Negative);
-    return From_Fields(Negative, Max_Biased, soft_detail::Top_Bit | 0x4000000000000000ull | (std::uint64_t{Fraction} << 40));
+    return From_Fields(Negative, Max_Biased,
+                       soft_detail::Top_Bit | 0x4000000000000000ull | (std::uint64_t{Fraction} << 40));
   }
   if (Biased == 0 && Fraction == 0) return soft_detail::Zero(Negative);
   // M * 2^E exactly; every single value is a normal extended value.
@@ -318,7 +318,8 @@ inline Soft_Extended operator/(Soft_Extended A, Soft_Extended B) noexcept {
   const auto Next_Bits = static_cast<std::uint64_t>(Remainder / Y.M);
   const soft_detail::U128 Quotient_2 = (static_cast<soft_detail::U128>(Quotient) << 2) | Next_Bits;
   const bool Sticky = Remainder != static_cast<soft_detail::U128>(Next_Bits) * Y.M;
-  return soft_detail::Round_And_Pack(Negative, (X.E - X_Shift) - (Y.E - Y_Shift) - Up - 2, Quotient_2, Sticky);
+  return soft_detail::Round_And_Pack(Negative, (X.E - X_Shift) - (Y.E - Y_Shift) - Up - 2, Quotient_2,
+                                     Sticky);
 }
 
 inline bool operator<(Soft_Extended A, Soft_Extended B) noexcept {
@@ -348,7 +349,8 @@ inline std::uint64_t Soft_Extended::Truncate() const noexcept {
 inline float Soft_Extended::To_Single() const noexcept {
   std::uint32_t Bits;
   if (Is_Nan()) {
-    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7FC00000u | static_cast<std::uint32_t>((Significand_ >> 40) & 0x3FFFFF);
+    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7FC00000u |
+           static_cast<std::uint32_t>((Significand_ >> 40) & 0x3FFFFF);
   } else if (Is_Inf()) {
     Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7F800000u;
   } else {

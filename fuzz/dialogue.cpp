@@ -8,13 +8,14 @@
 // one full year at least, the year lines and prompts in order, the three
 // result lines with the total summed in single precision, and names the
 // error that ends a failed run.
+#include "dialogue.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "console/errors.hpp"
 #include "console/text_file.hpp"
-#include "dialogue.hpp"
 #include "harness.hpp"
 #include "reference.hpp"
 #include "reference_image.hpp"
@@ -81,7 +82,8 @@ std::string Model(Model_Input In, int& Error) {
     for (std::int64_t Year = 1; Year == 1 || Year <= Years; ++Year) {
       Out += "We are on the " + Count_Field(Year) + "year\n";
       for (int Month = 1; Month <= 12; ++Month) {
-        Out += "Enter the precipitation for year: " + Image(Year) + " the month number: " + Image(Month) + "\n";
+        Out +=
+            "Enter the precipitation for year: " + Image(Year) + " the month number: " + Image(Month) + "\n";
         Total += In.Real();
         ++Count;
       }

@@ -96,7 +96,8 @@ void Sweep(std::uint64_t From, std::uint64_t To, Counts& C) {
 }  // namespace
 
 int main(int Argc, char** Argv) {
-  const unsigned Threads = Argc > 1 ? static_cast<unsigned>(std::atoi(Argv[1])) : std::thread::hardware_concurrency();
+  const unsigned Threads =
+      Argc > 1 ? static_cast<unsigned>(std::atoi(Argv[1])) : std::thread::hardware_concurrency();
   const std::uint64_t Total = 1ull << 32, Chunk = 1ull << 22;
   std::atomic<std::uint64_t> Next{0};
   std::vector<Counts> Per_Thread(Threads);
@@ -104,7 +105,8 @@ int main(int Argc, char** Argv) {
   const auto Start = std::chrono::steady_clock::now();
   for (unsigned T = 0; T < Threads; ++T) {
     Pool.emplace_back([&, T] {
-      for (std::uint64_t From; (From = Next.fetch_add(Chunk)) < Total;) Sweep(From, From + Chunk, Per_Thread[T]);
+      for (std::uint64_t From; (From = Next.fetch_add(Chunk)) < Total;)
+        Sweep(From, From + Chunk, Per_Thread[T]);
     });
   }
   for (auto& Thread : Pool) Thread.join();
@@ -126,7 +128,8 @@ int main(int Argc, char** Argv) {
               static_cast<unsigned long long>(Sum.Ties));
   std::printf("10^18 and above:  %llu patterns, %llu differ from exact 18-digit rounding\n",
               static_cast<unsigned long long>(Sum.Above), static_cast<unsigned long long>(Sum.Above_Differs));
-  std::printf("Inf and NaN:      %llu patterns, %llu mismatches\n", static_cast<unsigned long long>(Sum.Special),
+  std::printf("Inf and NaN:      %llu patterns, %llu mismatches\n",
+              static_cast<unsigned long long>(Sum.Special),
               static_cast<unsigned long long>(Sum.Special_Mismatch));
   return Sum.Below_Mismatch == 0 && Sum.Special_Mismatch == 0 ? 0 : 1;
 }

@@ -86,10 +86,8 @@ class Generator {
   Fields Partner(const Fields& A) {
     const long E = static_cast<long>(A.Biased == 0 ? 1 : A.Biased) - 16383 - 63;
     switch (Below(9)) {
-      case 0:
-        return Make(Below(2) != 0, E - 64 - static_cast<long>(Below(2)), Lead | (Bits() & Below(2)));
-      case 1:
-        return Make(Below(2) != 0 ? A.Negative : !A.Negative, E, A.Significand ^ (Bits() & 0x7));
+      case 0: return Make(Below(2) != 0, E - 64 - static_cast<long>(Below(2)), Lead | (Bits() & Below(2)));
+      case 1: return Make(Below(2) != 0 ? A.Negative : !A.Negative, E, A.Significand ^ (Bits() & 0x7));
       case 2: {  // a product near the bottom or the top of the range
         const long Target = (Below(2) != 0 ? -16445L : 16384L) + static_cast<long>(Below(140)) - 70;
         return Make(Below(2) != 0, Target - E - 126, Bits() | Lead);
@@ -100,8 +98,7 @@ class Generator {
       }
       case 4:  // an exponent near the first's: alignment and carries
         return Make(Below(2) != 0, E + static_cast<long>(Below(130)) - 65, Bits() | Lead);
-      default:
-        return Operand();
+      default: return Operand();
     }
   }
 

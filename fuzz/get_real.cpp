@@ -21,21 +21,21 @@ std::uint32_t Bits(float V) {
 }
 
 void Check(const std::uint8_t* Data, std::size_t Size) {
-  harness::Check_Reads<float>(
-      Data, Size, reference::Load_Real, [](const std::string& Text, const harness::Outcome<float>& O) {
-        const auto Expected = reference::Real_Value(Text);
-        if (!Expected) {
-          if (O.Read) harness::Fail("no accepted form, yet read", Text);
-          return;
-        }
-        if (!std::isfinite(*Expected)) {
-          if (O.Read) harness::Fail("not finite in single precision, yet read", Text);
-        } else if (!O.Read) {
-          harness::Fail("literal rejected", Text);
-        } else if (Bits(O.Value) != Bits(*Expected)) {
-          harness::Fail("wrong bits", Text);
-        }
-      });
+  harness::Check_Reads<float>(Data, Size, reference::Load_Real,
+                              [](const std::string& Text, const harness::Outcome<float>& O) {
+                                const auto Expected = reference::Real_Value(Text);
+                                if (!Expected) {
+                                  if (O.Read) harness::Fail("no accepted form, yet read", Text);
+                                  return;
+                                }
+                                if (!std::isfinite(*Expected)) {
+                                  if (O.Read) harness::Fail("not finite in single precision, yet read", Text);
+                                } else if (!O.Read) {
+                                  harness::Fail("literal rejected", Text);
+                                } else if (Bits(O.Value) != Bits(*Expected)) {
+                                  harness::Fail("wrong bits", Text);
+                                }
+                              });
 }
 
 }  // namespace

@@ -11,13 +11,15 @@
 namespace {
 
 void Check(const std::uint8_t* Data, std::size_t Size) {
-  harness::Check_Reads<std::int32_t>(
-      Data, Size, reference::Load_Whole, [](const std::string& Text, const harness::Outcome<std::int32_t>& O) {
-        const auto Expected = reference::Whole_Value(Text);
-        if (Expected && !O.Read) harness::Fail("literal rejected", Text);
-        if (Expected && O.Value != *Expected) harness::Fail("wrong value", Text + " gave " + std::to_string(O.Value));
-        if (!Expected && O.Read) harness::Fail("literal not rejected", Text);
-      });
+  harness::Check_Reads<std::int32_t>(Data, Size, reference::Load_Whole,
+                                     [](const std::string& Text, const harness::Outcome<std::int32_t>& O) {
+                                       const auto Expected = reference::Whole_Value(Text);
+                                       if (Expected && !O.Read) harness::Fail("literal rejected", Text);
+                                       if (Expected && O.Value != *Expected)
+                                         harness::Fail("wrong value",
+                                                       Text + " gave " + std::to_string(O.Value));
+                                       if (!Expected && O.Read) harness::Fail("literal not rejected", Text);
+                                     });
 }
 
 }  // namespace

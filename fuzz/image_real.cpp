@@ -10,12 +10,13 @@
 // the significand m * 5^NFrac, below 2^24 * 5^16 < 2^62: the product is
 // exact in 64 bits, and below 2^60 the sum with 1/2 needs at most 64 bits
 // too, so no rounding can move the integer part.
+#include "console/image_real.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "console/image_real.hpp"
 #include "exact_image.hpp"
 #include "harness.hpp"
 #include "reference_image.hpp"
@@ -33,17 +34,20 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
 
   char Buf[console::Real_Buffer_Size + 1];
   Buf[console::Real_Buffer_Size] = '\x7f';
-  const std::string Image(Buf, harness::Timed([&] { return console::Set_Image_Real(V, Buf, Fore, Aft, Exp); }));
+  const std::string Image(Buf,
+                          harness::Timed([&] { return console::Set_Image_Real(V, Buf, Fore, Aft, Exp); }));
   if (Buf[console::Real_Buffer_Size] != '\x7f' || Image.size() > console::Real_Buffer_Size) {
     harness::Fail("image overran its buffer", std::to_string(Image.size()));
   }
-  const std::string Detail = std::to_string(Bits) + " " + std::to_string(Fore) + "," +
-                             std::to_string(Aft) + "," + std::to_string(Exp) + ": " + Image;
+  const std::string Detail = std::to_string(Bits) + " " + std::to_string(Fore) + "," + std::to_string(Aft) +
+                             "," + std::to_string(Exp) + ": " + Image;
 
   const std::string Want = reference::Image_Real(V, Fore, Aft, Exp);
   if (Image != Want) harness::Fail("image", Detail + " wanted " + Want);
-  if (std::isfinite(V) && Exp == 0 && NFrac <= 16 && std::fabs(static_cast<long double>(V)) * std::pow(10.0L, NFrac) < 1e18L) {
-    if (Image != exact::Fixed(V, Fore, NFrac)) harness::Fail("exact digits", Detail + " wanted " + exact::Fixed(V, Fore, NFrac));
+  if (std::isfinite(V) && Exp == 0 && NFrac <= 16 &&
+      std::fabs(static_cast<long double>(V)) * std::pow(10.0L, NFrac) < 1e18L) {
+    if (Image != exact::Fixed(V, Fore, NFrac))
+      harness::Fail("exact digits", Detail + " wanted " + exact::Fixed(V, Fore, NFrac));
   }
 }
 

@@ -23,10 +23,12 @@ std::string In_Base(std::uint64_t U, unsigned Base) {
 
 std::string Field(std::int32_t V, int Width, int Base) {
   const std::uint64_t Magnitude = static_cast<std::uint64_t>(V < 0 ? -static_cast<std::int64_t>(V) : V);
-  std::string Text = Base == 10 ? In_Base(Magnitude, 10)
-                                : std::to_string(Base) + "#" + In_Base(Magnitude, static_cast<unsigned>(Base)) + "#";
+  std::string Text = Base == 10
+                         ? In_Base(Magnitude, 10)
+                         : std::to_string(Base) + "#" + In_Base(Magnitude, static_cast<unsigned>(Base)) + "#";
   if (V < 0) Text.insert(Text.begin(), '-');
-  if (Text.size() < static_cast<std::size_t>(Width)) Text.insert(0, static_cast<std::size_t>(Width) - Text.size(), ' ');
+  if (Text.size() < static_cast<std::size_t>(Width))
+    Text.insert(0, static_cast<std::size_t>(Width) - Text.size(), ' ');
   return Text;
 }
 
@@ -48,7 +50,8 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
   const bool In_Range = Width >= 0 && Width <= 255 && Base >= 2 && Base <= 16;
   try {
     harness::Timed([&] { console::Put(&Out.File, V, Width, Base); });
-    if (!In_Range) harness::Fail("out-of-range field accepted", std::to_string(Width) + " " + std::to_string(Base));
+    if (!In_Range)
+      harness::Fail("out-of-range field accepted", std::to_string(Width) + " " + std::to_string(Base));
   } catch (const console::Exception_Occurrence& E) {
     if (In_Range || E.Id != console::Error_Kind::CONSTRAINT_ERROR || !Out.Bytes().empty()) {
       harness::Fail("field range check", std::to_string(Width) + " " + std::to_string(Base));

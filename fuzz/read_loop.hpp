@@ -17,7 +17,7 @@ namespace harness {
 // What one read did.
 template <typename Item>
 struct Outcome {
-  bool Read = false;       // it returned a value
+  bool Read = false;           // it returned a value
   console::Error_Kind Kind{};  // else the error it raised
   Item Value{};
 };

@@ -195,7 +195,8 @@ std::optional<std::int32_t> Whole_Value(const std::string& T) {
   if (Value != 0) {
     for (std::uint64_t K = 0; K < Exponent && Value < Cap; ++K) Value *= Base;
   }
-  if (Value <= 2147483647u) return Minus ? -static_cast<std::int32_t>(Value) : static_cast<std::int32_t>(Value);
+  if (Value <= 2147483647u)
+    return Minus ? -static_cast<std::int32_t>(Value) : static_cast<std::int32_t>(Value);
   if (Minus && Value == 2147483648u) return INT32_MIN;
   return std::nullopt;
 }

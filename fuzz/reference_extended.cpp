@@ -43,16 +43,15 @@ void Enter_Extended_Range() {
 
 void Extended::Init() {
   Enter_Extended_Range();
-  static_assert(sizeof Significand_ >= (Extended_Precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS * sizeof(mp_limb_t));
+  static_assert(sizeof Significand_ >=
+                (Extended_Precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS * sizeof(mp_limb_t));
   mpfr_custom_init(Significand_, Extended_Precision);
   mpfr_custom_init_set(V_, MPFR_ZERO_KIND, 0, Extended_Precision, Significand_);
 }
 
 Extended::Extended() { Init(); }
 
-Extended::Extended(std::int64_t V) : Extended() {
-  Fit(V_, mpfr_set_sj(V_, V, MPFR_RNDN));
-}
+Extended::Extended(std::int64_t V) : Extended() { Fit(V_, mpfr_set_sj(V_, V, MPFR_RNDN)); }
 
 Extended Extended::Of_Single(float V) {
   Extended R;
@@ -160,9 +159,7 @@ bool Extended::Is_Zero() const { return mpfr_zero_p(V_) != 0; }
 bool Extended::Is_Inf() const { return mpfr_inf_p(V_) != 0; }
 bool Extended::Is_Nan() const { return mpfr_nan_p(V_) != 0; }
 
-std::uint64_t Extended::Truncate() const {
-  return static_cast<std::uint64_t>(mpfr_get_uj(V_, MPFR_RNDZ));
-}
+std::uint64_t Extended::Truncate() const { return static_cast<std::uint64_t>(mpfr_get_uj(V_, MPFR_RNDZ)); }
 
 float Extended::To_Single() const {
   if (mpfr_nan_p(V_) != 0) return __builtin_nanf("");

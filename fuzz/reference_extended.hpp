@@ -5,9 +5,9 @@
 #pragma once
 
 // <cstdint> first: it makes MPFR declare its intmax_t functions.
-#include <cstdint>
-
 #include <mpfr.h>
+
+#include <cstdint>
 
 namespace reference {
 

@@ -121,7 +121,8 @@ struct Image {
     const int Ndigs = static_cast<int>(Digs.size());
     if (Ndigs <= NFrac) return Blanks_And_Sign(Fore - 1) + "0." + Repeat('0', NFrac - Ndigs) + Digs;
     const auto Int_Digits = static_cast<std::size_t>(Ndigs - NFrac);
-    return Blanks_And_Sign(Fore - (Ndigs - NFrac)) + Digs.substr(0, Int_Digits) + "." + Digs.substr(Int_Digits);
+    return Blanks_And_Sign(Fore - (Ndigs - NFrac)) + Digs.substr(0, Int_Digits) + "." +
+           Digs.substr(Int_Digits);
   }
 
   std::string Exponent_Form(int Fore, int NFrac, int Exp) {
@@ -136,8 +137,9 @@ struct Image {
     }
     const std::int64_t Expon = Scale + NFrac;
     const std::string Expon_Digits = Decimal(static_cast<std::uint64_t>(Expon < 0 ? -Expon : Expon));
-    return Blanks_And_Sign(Fore - 1) + Digs.substr(0, 1) + "." + Digs.substr(1) + "E" + (Expon >= 0 ? "+" : "-") +
-           Repeat('0', Exp - 1 - static_cast<int>(Expon_Digits.size())) + Expon_Digits;
+    return Blanks_And_Sign(Fore - 1) + Digs.substr(0, 1) + "." + Digs.substr(1) + "E" +
+           (Expon >= 0 ? "+" : "-") + Repeat('0', Exp - 1 - static_cast<int>(Expon_Digits.size())) +
+           Expon_Digits;
   }
 };
 

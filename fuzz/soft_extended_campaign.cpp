@@ -66,8 +66,9 @@ int main(int Argc, char** Argv) {
   for (auto& W : Workers) W.join();
   const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   const double Done = static_cast<double>(Pairs_Per_Thread) * Threads * Operations_Per_Pair;
-  std::printf("%.3g operations (sum, difference, product, quotient, three comparisons, single) "
-              "on %u threads in %.1f s: %ld mismatches\n",
-              Done, Threads, Seconds, Mismatches.load());
+  std::printf(
+      "%.3g operations (sum, difference, product, quotient, three comparisons, single) "
+      "on %u threads in %.1f s: %ld mismatches\n",
+      Done, Threads, Seconds, Mismatches.load());
   return Mismatches.load() == 0 ? 0 : 1;
 }

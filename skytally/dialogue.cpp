@@ -1,10 +1,9 @@
 #include "dialogue.hpp"
 
-#include "average.hpp"
-
 #include <cstdint>
 #include <string>
 
+#include "average.hpp"
 #include "console/errors.hpp"
 #include "console/get_number.hpp"
 #include "console/image_integer.hpp"

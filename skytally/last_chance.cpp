@@ -26,9 +26,7 @@ std::atomic<bool> Report_Started{false};
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the flags are read in a signal handler");
 
-void Text_To_Stderr(const char* Text) noexcept {
-  To_Stderr(Text, static_cast<int>(std::strlen(Text)));
-}
+void Text_To_Stderr(const char* Text) noexcept { To_Stderr(Text, static_cast<int>(std::strlen(Text))); }
 
 // A line feed, "raised ", the kind, " : " and the message when there is
 // one, a line feed. Nothing else is ever written to standard error.

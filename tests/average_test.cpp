@@ -1,9 +1,9 @@
+#include "average.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-
-#include "average.hpp"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "dialogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 
 #include "console/errors.hpp"
 #include "console/text_file.hpp"
-#include "dialogue.hpp"
 #include "streams.hpp"
 
 namespace {
@@ -37,8 +38,8 @@ Ended Run_From(const Dialogue_Start& Start, const std::string& Input) {
 }
 
 std::string Prompt(const char* Year, int Month) {
-  return std::string("Enter the precipitation for year: ") + Year + " the month number:  " +
-         std::to_string(Month) + "\n";
+  return std::string("Enter the precipitation for year: ") + Year +
+         " the month number:  " + std::to_string(Month) + "\n";
 }
 
 // A counter that would pass 2147483647 ends the run right after the

@@ -31,9 +31,7 @@ void* calloc(size_t count, size_t size) { return Granted() ? __libc_calloc(count
 
 void* realloc(void* block, size_t size) { return Granted() ? __libc_realloc(block, size) : NULL; }
 
-void* memalign(size_t alignment, size_t size) {
-  return Granted() ? __libc_memalign(alignment, size) : NULL;
-}
+void* memalign(size_t alignment, size_t size) { return Granted() ? __libc_memalign(alignment, size) : NULL; }
 
 void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
 

@@ -1,10 +1,12 @@
+#include "console/get_number.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "console/errors.hpp"
-#include "console/get_number.hpp"
 #include "streams.hpp"
 #include "test_platform.hpp"
 
@@ -43,7 +44,8 @@ const char* Place_Message(Outcome O, bool Real) {
     case Outcome::Base_Outside:
       return Real ? "real conversion: base outside 2 .. 16" : "whole-number conversion: base outside 2 .. 16";
     case Outcome::Digit_Not_Below:
-      return Real ? "real conversion: digit not below its base" : "whole-number conversion: digit not below its base";
+      return Real ? "real conversion: digit not below its base"
+                  : "whole-number conversion: digit not below its base";
     case Outcome::End_Of_Field: return "end-of-field check: literal not used up";
     case Outcome::Single_Precision: return "single-precision test: beyond the single-precision range";
     case Outcome::No_Value: return "single-precision test: no value (zero digits times an overflowing power)";
@@ -108,11 +110,16 @@ template <typename Case>
 std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
   std::string Name = std::to_string(Info.index) + "_";
   for (const char C : std::string(Info.param.Input)) {
-    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z')) Name.push_back(C);
-    else if (C == '.') Name += "p";
-    else if (C == '-') Name += "m";
-    else if (C == '#' || C == ':') Name += "h";
-    else if (C == '_' ) Name += "u";
+    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'))
+      Name.push_back(C);
+    else if (C == '.')
+      Name += "p";
+    else if (C == '-')
+      Name += "m";
+    else if (C == '#' || C == ':')
+      Name += "h";
+    else if (C == '_')
+      Name += "u";
   }
   return Name;
 }
@@ -141,9 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     Literals, Whole_Get,
     ::testing::Values(
         Whole_Case{"42\n", V, 42, "\n"}, Whole_Case{"  \t 42 17\n", V, 42, " 17\n"},
-        Whole_Case{"\n\n  7\n", V, 7, "\n"}, Whole_Case{"+5\n", V, 5, "\n"},
-        Whole_Case{"-5\n", V, -5, "\n"}, Whole_Case{"-0\n", V, 0, "\n"},
-        Whole_Case{"007\n", V, 7, "\n"}, Whole_Case{"1_000\n", V, 1000, "\n"},
+        Whole_Case{"\n\n  7\n", V, 7, "\n"}, Whole_Case{"+5\n", V, 5, "\n"}, Whole_Case{"-5\n", V, -5, "\n"},
+        Whole_Case{"-0\n", V, 0, "\n"}, Whole_Case{"007\n", V, 7, "\n"}, Whole_Case{"1_000\n", V, 1000, "\n"},
         Whole_Case{"1__0\n", Bad, 0, "_0\n"}, Whole_Case{"1_\n", Bad, 0, "\n"},
         Whole_Case{"12abc\n", V, 12, "abc\n"}, Whole_Case{"abc\n", Bad, 0, "abc\n"},
         Whole_Case{"-\n", Bad, 0, "\n"}, Whole_Case{"+ 5\n", Bad, 0, " 5\n"},
@@ -160,15 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"2#102#\n", Digit, 0, "\n"}, Whole_Case{"1#0#\n", Base, 0, "\n"},
         Whole_Case{"17#0#\n", Base, 0, "\n"}, Whole_Case{"16##\n", Field_End, 0, "\n"},
         Whole_Case{"16#\n", Field_End, 0, "\n"}, Whole_Case{"16#F#G\n", V, 15, "G\n"},
-        Whole_Case{"2147483647\n", V, 2147483647, "\n"},
-        Whole_Case{"2147483648\n", Outside, 0, "\n"}, Whole_Case{"4294967296\n", Outside, 0, "\n"},
-        Whole_Case{"99999999999\n", Outside, 0, "\n"},
-        Whole_Case{"-2147483648\n", V, INT32_MIN, "\n"},
-        Whole_Case{"-2#1#E31\n", V, INT32_MIN, "\n"},
+        Whole_Case{"2147483647\n", V, 2147483647, "\n"}, Whole_Case{"2147483648\n", Outside, 0, "\n"},
+        Whole_Case{"4294967296\n", Outside, 0, "\n"}, Whole_Case{"99999999999\n", Outside, 0, "\n"},
+        Whole_Case{"-2147483648\n", V, INT32_MIN, "\n"}, Whole_Case{"-2#1#E31\n", V, INT32_MIN, "\n"},
         Whole_Case{"-2147483649\n", Outside, 0, "\n"}, Whole_Case{"2#1#E31\n", Outside, 0, "\n"},
-        Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""},
-        Whole_Case{" \n\n", End, 0, ""}, Whole_Case{"12\r\n", V, 12, "\n"},
-        Whole_Case{"\f42\n", Bad, 0, "\f42\n"}, Whole_Case{"0x10\n", V, 0, "x10\n"}),
+        Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""}, Whole_Case{" \n\n", End, 0, ""},
+        Whole_Case{"12\r\n", V, 12, "\n"}, Whole_Case{"\f42\n", Bad, 0, "\f42\n"},
+        Whole_Case{"0x10\n", V, 0, "x10\n"}),
     Case_Name<Whole_Case>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,22 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The accumulator is 32 bits wide: values that fit it but not the
         // result, and ones that pass it only through the exponent.
         Whole_Case{"4294967295\n", Outside, 0, "\n"}, Whole_Case{"16#FFFFFFFF#\n", Outside, 0, "\n"},
-        Whole_Case{"-16#80000000#\n", V, INT32_MIN, "\n"},
-        Whole_Case{"16#7FFFFFFF#\n", V, 2147483647, "\n"},
+        Whole_Case{"-16#80000000#\n", V, INT32_MIN, "\n"}, Whole_Case{"16#7FFFFFFF#\n", V, 2147483647, "\n"},
         Whole_Case{"2#1#E32\n", Outside, 0, "\n"}, Whole_Case{"1E2147483647\n", Outside, 0, "\n"},
         Whole_Case{"1e0_5\n", V, 100000, "\n"}, Whole_Case{"1e1__0\n", Bad, 0, "_0\n"},
         Whole_Case{"214748364_7\n", V, 2147483647, "\n"},
         Whole_Case{"000000000000000000000000000042\n", V, 42, "\n"},
-        Whole_Case{"99999999999999999999#1#\n", Base, 0, "\n"},
-        Whole_Case{"16#f#e1\n", V, 240, "\n"}, Whole_Case{"16#F#\n", V, 15, "\n"},
-        Whole_Case{"16#F_#\n", Bad, 0, "\n"}, Whole_Case{"16#_F#\n", Field_End, 0, "_F#\n"},
-        Whole_Case{"8#78#\n", Digit, 0, "\n"}, Whole_Case{"10:99:\n", V, 99, "\n"},
-        Whole_Case{"16:F#\n", Bad, 0, "#\n"}, Whole_Case{"5e\t\n", Field_End, 0, "\t\n"},
+        Whole_Case{"99999999999999999999#1#\n", Base, 0, "\n"}, Whole_Case{"16#f#e1\n", V, 240, "\n"},
+        Whole_Case{"16#F#\n", V, 15, "\n"}, Whole_Case{"16#F_#\n", Bad, 0, "\n"},
+        Whole_Case{"16#_F#\n", Field_End, 0, "_F#\n"}, Whole_Case{"8#78#\n", Digit, 0, "\n"},
+        Whole_Case{"10:99:\n", V, 99, "\n"}, Whole_Case{"16:F#\n", Bad, 0, "#\n"},
+        Whole_Case{"5e\t\n", Field_End, 0, "\t\n"},
         // A carriage return alone is an ordinary character, not a blank.
         Whole_Case{"12\r5\n", V, 12, "\r5\n"}, Whole_Case{"\r5\n", Bad, 0, "\r5\n"},
-        Whole_Case{"12\rX", V, 12, "\rX"}, Whole_Case{"7\r", V, 7, "\r"},
-        Whole_Case{"\r\n\r\n 8", V, 8, ""}, Whole_Case{"-", Bad, 0, ""},
-        Whole_Case{"\x80\n", Bad, 0, "\x80\n"}, Whole_Case{"1\xff", V, 1, "\xff"}),
+        Whole_Case{"12\rX", V, 12, "\rX"}, Whole_Case{"7\r", V, 7, "\r"}, Whole_Case{"\r\n\r\n 8", V, 8, ""},
+        Whole_Case{"-", Bad, 0, ""}, Whole_Case{"\x80\n", Bad, 0, "\x80\n"},
+        Whole_Case{"1\xff", V, 1, "\xff"}),
     Case_Name<Whole_Case>);
 
 // A literal of 255 characters fills the buffer and reads as it stands; a
@@ -319,36 +322,35 @@ constexpr float Max_Single = std::numeric_limits<float>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, Real_Get,
-    ::testing::Values(
-        Real_Case{"3.5\n", V, 3.5f, "\n"}, Real_Case{"3\n", V, 3.0f, "\n"},
-        Real_Case{".5\n", V, 0.5f, "\n"}, Real_Case{"-.5\n", V, -0.5f, "\n"},
-        Real_Case{"+.5\n", V, 0.5f, "\n"}, Real_Case{"5.\n", V, 5.0f, "\n"},
-        Real_Case{"5.e3\n", V, 5000.0f, "\n"}, Real_Case{"1.e5\n", V, 100000.0f, "\n"},
-        Real_Case{"1e5\n", V, 100000.0f, "\n"}, Real_Case{"0.5e+1\n", V, 5.0f, "\n"},
-        Real_Case{"12E-3\n", V, 0.012f, "\n"}, Real_Case{"1e\n", Field_End, 0, "\n"},
-        Real_Case{"1e+\n", Field_End, 0, "\n"}, Real_Case{"1e-\n", Field_End, 0, "\n"},
-        Real_Case{"1e5.5\n", V, 100000.0f, ".5\n"}, Real_Case{"1.5.5\n", V, 1.5f, ".5\n"},
-        Real_Case{"5..\n", V, 5.0f, ".\n"}, Real_Case{".\n", Bad, 0, "\n"},
-        Real_Case{"-\n", Bad, 0, "\n"}, Real_Case{"..5\n", Bad, 0, ".5\n"},
-        Real_Case{".e5\n", Bad, 0, "e5\n"}, Real_Case{"1__2\n", Bad, 0, "_2\n"},
-        Real_Case{"12_.5\n", Bad, 0, ".5\n"}, Real_Case{"5._5\n", V, 5.0f, "_5\n"},
-        Real_Case{"5.5_\n", Bad, 0, "\n"}, Real_Case{"12e5_\n", Bad, 0, "\n"},
-        Real_Case{"1_000.5\n", V, 1000.5f, "\n"}, Real_Case{"1.2_3\n", V, 1.23f, "\n"},
-        Real_Case{"1.50000\n", V, 1.5f, "\n"}, Real_Case{"0.1\n", V, 0.1f, "\n"},
-        Real_Case{"16777217\n", V, 16777216.0f, "\n"}, Real_Case{"16#F.8#\n", V, 15.5f, "\n"},
-        Real_Case{"16#.8#\n", V, 0.5f, "\n"}, Real_Case{"16#F.#\n", V, 15.0f, "\n"},
-        Real_Case{"2#1.1#\n", V, 1.5f, "\n"}, Real_Case{"2#1#E-2\n", V, 0.25f, "\n"},
-        Real_Case{"8#7.7#E1\n", V, 63.0f, "\n"}, Real_Case{"10#1.5#E1\n", V, 15.0f, "\n"},
-        Real_Case{"16#F.8:\n", Bad, 0, "\n"}, Real_Case{"16:F.8#\n", Bad, 0, "\n"},
-        Real_Case{"16#.#\n", Bad, 0, "\n"}, Real_Case{"1#1#\n", Base, 0, "\n"},
-        Real_Case{"17#1#\n", Base, 0, "\n"}, Real_Case{"2#2#\n", Digit, 0, "\n"},
-        Real_Case{"16#_1#\n", Field_End, 0, "_1#\n"},
-        Real_Case{"3.4028235e38\n", V, Max_Single, "\n"}, Real_Case{"3.5e38\n", Range, 0, "\n"},
-        Real_Case{"1e39\n", Range, 0, "\n"}, Real_Case{"-1e39\n", Range, 0, "\n"},
-        Real_Case{"1e400\n", Range, 0, "\n"}, Real_Case{"1e-40\n", V, 1e-40f, "\n"},
-        Real_Case{"1e-46\n", V, 0.0f, "\n"}, Real_Case{"1e-400\n", V, 0.0f, "\n"},
-        Real_Case{"-0\n", V, -0.0f, "\n"}, Real_Case{"-0.0\n", V, -0.0f, "\n"},
-        Real_Case{"2.5", V, 2.5f, ""}, Real_Case{" \n", End, 0, ""}),
+    ::testing::Values(Real_Case{"3.5\n", V, 3.5f, "\n"}, Real_Case{"3\n", V, 3.0f, "\n"},
+                      Real_Case{".5\n", V, 0.5f, "\n"}, Real_Case{"-.5\n", V, -0.5f, "\n"},
+                      Real_Case{"+.5\n", V, 0.5f, "\n"}, Real_Case{"5.\n", V, 5.0f, "\n"},
+                      Real_Case{"5.e3\n", V, 5000.0f, "\n"}, Real_Case{"1.e5\n", V, 100000.0f, "\n"},
+                      Real_Case{"1e5\n", V, 100000.0f, "\n"}, Real_Case{"0.5e+1\n", V, 5.0f, "\n"},
+                      Real_Case{"12E-3\n", V, 0.012f, "\n"}, Real_Case{"1e\n", Field_End, 0, "\n"},
+                      Real_Case{"1e+\n", Field_End, 0, "\n"}, Real_Case{"1e-\n", Field_End, 0, "\n"},
+                      Real_Case{"1e5.5\n", V, 100000.0f, ".5\n"}, Real_Case{"1.5.5\n", V, 1.5f, ".5\n"},
+                      Real_Case{"5..\n", V, 5.0f, ".\n"}, Real_Case{".\n", Bad, 0, "\n"},
+                      Real_Case{"-\n", Bad, 0, "\n"}, Real_Case{"..5\n", Bad, 0, ".5\n"},
+                      Real_Case{".e5\n", Bad, 0, "e5\n"}, Real_Case{"1__2\n", Bad, 0, "_2\n"},
+                      Real_Case{"12_.5\n", Bad, 0, ".5\n"}, Real_Case{"5._5\n", V, 5.0f, "_5\n"},
+                      Real_Case{"5.5_\n", Bad, 0, "\n"}, Real_Case{"12e5_\n", Bad, 0, "\n"},
+                      Real_Case{"1_000.5\n", V, 1000.5f, "\n"}, Real_Case{"1.2_3\n", V, 1.23f, "\n"},
+                      Real_Case{"1.50000\n", V, 1.5f, "\n"}, Real_Case{"0.1\n", V, 0.1f, "\n"},
+                      Real_Case{"16777217\n", V, 16777216.0f, "\n"}, Real_Case{"16#F.8#\n", V, 15.5f, "\n"},
+                      Real_Case{"16#.8#\n", V, 0.5f, "\n"}, Real_Case{"16#F.#\n", V, 15.0f, "\n"},
+                      Real_Case{"2#1.1#\n", V, 1.5f, "\n"}, Real_Case{"2#1#E-2\n", V, 0.25f, "\n"},
+                      Real_Case{"8#7.7#E1\n", V, 63.0f, "\n"}, Real_Case{"10#1.5#E1\n", V, 15.0f, "\n"},
+                      Real_Case{"16#F.8:\n", Bad, 0, "\n"}, Real_Case{"16:F.8#\n", Bad, 0, "\n"},
+                      Real_Case{"16#.#\n", Bad, 0, "\n"}, Real_Case{"1#1#\n", Base, 0, "\n"},
+                      Real_Case{"17#1#\n", Base, 0, "\n"}, Real_Case{"2#2#\n", Digit, 0, "\n"},
+                      Real_Case{"16#_1#\n", Field_End, 0, "_1#\n"},
+                      Real_Case{"3.4028235e38\n", V, Max_Single, "\n"}, Real_Case{"3.5e38\n", Range, 0, "\n"},
+                      Real_Case{"1e39\n", Range, 0, "\n"}, Real_Case{"-1e39\n", Range, 0, "\n"},
+                      Real_Case{"1e400\n", Range, 0, "\n"}, Real_Case{"1e-40\n", V, 1e-40f, "\n"},
+                      Real_Case{"1e-46\n", V, 0.0f, "\n"}, Real_Case{"1e-400\n", V, 0.0f, "\n"},
+                      Real_Case{"-0\n", V, -0.0f, "\n"}, Real_Case{"-0.0\n", V, -0.0f, "\n"},
+                      Real_Case{"2.5", V, 2.5f, ""}, Real_Case{" \n", End, 0, ""}),
     Case_Name<Real_Case>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,13 +362,11 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16777217.000001\n", V, 16777218.0f, "\n"},
         // The threshold of overflow: 2^128 - 2^103 and above give infinity.
         Real_Case{"16#FFFFFF7FFFFFFFFF#E16\n", V, Max_Single, "\n"},
-        Real_Case{"16#FFFFFF8#E25\n", Range, 0, "\n"},
-        Real_Case{"3.4028235677e38\n", V, Max_Single, "\n"},
+        Real_Case{"16#FFFFFF8#E25\n", Range, 0, "\n"}, Real_Case{"3.4028235677e38\n", V, Max_Single, "\n"},
         Real_Case{"3.4028235678e38\n", Range, 0, "\n"},
         // Half the smallest subnormal and below become zero of the same sign.
         Real_Case{"-1e-46\n", V, -0.0f, "\n"}, Real_Case{"1.5e-45\n", V, 1e-45f, "\n"},
-        Real_Case{"7.006492321624085e-46\n", V, 0.0f, "\n"},
-        Real_Case{"7.0065e-46\n", V, 1e-45f, "\n"},
+        Real_Case{"7.006492321624085e-46\n", V, 0.0f, "\n"}, Real_Case{"7.0065e-46\n", V, 1e-45f, "\n"},
         // Scaling stops once the value is settled, whatever the exponent.
         Real_Case{"1e-2147483639\n", V, 0.0f, "\n"}, Real_Case{"1e2147483639\n", Range, 0, "\n"},
         // Past 214748363 further exponent digits are ignored, never wrapped.
@@ -380,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"2#1#E127\n", V, 1.70141183e38f, "\n"}, Real_Case{"2#1#E128\n", Range, 0, "\n"},
         // All-zero digits times an overflowing power give NaN.
         Real_Case{"16#0#E99999\n", No_Value, 0, "\n"}, Real_Case{"16#0#E9\n", V, 0.0f, "\n"},
-        Real_Case{"16#0.00001#\n", V, 1.0f / 1048576.0f, "\n"},
-        Real_Case{"0.000001\n", V, 1e-6f, "\n"}, Real_Case{"1.000000000000000000000000001\n", V, 1.0f, "\n"},
+        Real_Case{"16#0.00001#\n", V, 1.0f / 1048576.0f, "\n"}, Real_Case{"0.000001\n", V, 1e-6f, "\n"},
+        Real_Case{"1.000000000000000000000000001\n", V, 1.0f, "\n"},
         Real_Case{"000000000000000000000000000000.5\n", V, 0.5f, "\n"},
         Real_Case{"1_2.3_4e1_0\n", V, 1.234e11f, "\n"}, Real_Case{"5.e\n", Field_End, 0, "\n"},
         Real_Case{"16#F#e-1\n", V, 0.9375f, "\n"}, Real_Case{"16#F\n", Bad, 0, "\n"},

@@ -1,9 +1,9 @@
+#include "console/image_integer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-
-#include "console/image_integer.hpp"
 
 namespace {
 
@@ -31,8 +31,10 @@ TEST(Integer_Image, Width_11_And_Prompt_Image) {
     const char* Prompt;
   };
   const Row Rows[] = {
-      {0, "          0", " 0"},           {1, "          1", " 1"},
-      {-1, "         -1", "-1"},          {12, "         12", " 12"},
+      {0, "          0", " 0"},
+      {1, "          1", " 1"},
+      {-1, "         -1", "-1"},
+      {12, "         12", " 12"},
       {2147483647, " 2147483647", " 2147483647"},
       {-2147483648, "-2147483648", "-2147483648"},
       {-1000000000, "-1000000000", "-1000000000"},
@@ -71,8 +73,7 @@ TEST(Integer_Image, Based) {
   for (int Base = 2; Base <= 16; ++Base) {
     // Every digit of the base appears once: Base^2 - 1 is written "(B-1)(B-1)".
     const char Top = "0123456789ABCDEF"[Base - 1];
-    EXPECT_EQ(Based_Image(Base * Base - 1, 0, Base),
-              std::to_string(Base) + "#" + std::string(2, Top) + "#");
+    EXPECT_EQ(Based_Image(Base * Base - 1, 0, Base), std::to_string(Base) + "#" + std::string(2, Top) + "#");
   }
 }
 

@@ -1,3 +1,5 @@
+#include "console/put_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,7 +7,6 @@
 
 #include "console/errors.hpp"
 #include "console/put_number.hpp"
-#include "console/put_text.hpp"
 #include "posix_streams.hpp"
 #include "streams.hpp"
 

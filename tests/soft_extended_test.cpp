@@ -1,6 +1,8 @@
 // The software extended format against GNU MPFR at precision 64 with the
 // format's exponent range and gradual underflow: every operation must give
 // the same bits.
+#include "console/soft_extended.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "console/soft_extended.hpp"
 #include "extended_cases.hpp"
 #include "reference_extended.hpp"
 
@@ -16,7 +17,9 @@ namespace {
 
 using console::Soft_Extended;
 
-Soft_Extended Soft(const cases::Fields& F) { return Soft_Extended::From_Fields(F.Negative, F.Biased, F.Significand); }
+Soft_Extended Soft(const cases::Fields& F) {
+  return Soft_Extended::From_Fields(F.Negative, F.Biased, F.Significand);
+}
 
 reference::Extended Exact(const cases::Fields& F) {
   return reference::Extended::From_Fields(F.Negative, F.Biased, F.Significand);
@@ -85,7 +88,8 @@ TEST(Soft_Extended, Conversions_Are_Exact) {
       ASSERT_TRUE(Same(Soft_Extended::From_Single(V), reference::Extended::Of_Single(V))) << V;
     }
     // Truncation of values below 2^64.
-    const cases::Fields F = cases::Make(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | cases::Lead);
+    const cases::Fields F =
+        cases::Make(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | cases::Lead);
     ASSERT_EQ(Soft(F).Truncate(), Exact(F).Truncate()) << Show(Soft(F));
   }
   for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(console::Soft_Powten[P], reference::Power_Of_Ten(P))) << P;

@@ -1,10 +1,11 @@
+#include "console/text_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "console/errors.hpp"
 #include "console/put_text.hpp"
-#include "console/text_file.hpp"
 #include "posix_streams.hpp"
 #include "streams.hpp"
 

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must have a 64-bit significand");
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
 static_assert(std::numeric_limits<long double>::max_exponent == 16384,
               "long double must have a 15-bit exponent");
 static_assert(std::numeric_limits<long double>::is_iec559, "long double must be IEEE");
@@ -66,11 +65,10 @@ inline unsigned short Get_Extended_Control_Word() noexcept {
 
 // 10^0 .. 10^22, each exact in the extended format (5^22 < 2^64).
 inline constexpr Extended Powten[23] = {
-    Extended::Of(1e0L),  Extended::Of(1e1L),  Extended::Of(1e2L),  Extended::Of(1e3L),
-    Extended::Of(1e4L),  Extended::Of(1e5L),  Extended::Of(1e6L),  Extended::Of(1e7L),
-    Extended::Of(1e8L),  Extended::Of(1e9L),  Extended::Of(1e10L), Extended::Of(1e11L),
-    Extended::Of(1e12L), Extended::Of(1e13L), Extended::Of(1e14L), Extended::Of(1e15L),
-    Extended::Of(1e16L), Extended::Of(1e17L), Extended::Of(1e18L), Extended::Of(1e19L),
+    Extended::Of(1e0L),  Extended::Of(1e1L),  Extended::Of(1e2L),  Extended::Of(1e3L),  Extended::Of(1e4L),
+    Extended::Of(1e5L),  Extended::Of(1e6L),  Extended::Of(1e7L),  Extended::Of(1e8L),  Extended::Of(1e9L),
+    Extended::Of(1e10L), Extended::Of(1e11L), Extended::Of(1e12L), Extended::Of(1e13L), Extended::Of(1e14L),
+    Extended::Of(1e15L), Extended::Of(1e16L), Extended::Of(1e17L), Extended::Of(1e18L), Extended::Of(1e19L),
     Extended::Of(1e20L), Extended::Of(1e21L), Extended::Of(1e22L)};
 
 }  // namespace console

@@ -59,9 +59,7 @@ std::uintptr_t Stack_Pointer(const void* Context) noexcept {
 #endif
 }
 
-bool Near(std::uintptr_t A, std::uintptr_t B) noexcept {
-  return (A > B ? A - B : B - A) <= Stack_Reach;
-}
+bool Near(std::uintptr_t A, std::uintptr_t B) noexcept { return (A > B ? A - B : B - A) <= Stack_Reach; }
 
 constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 

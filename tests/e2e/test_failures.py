@@ -4,6 +4,7 @@ tried for real on the skytally binary; processor faults and the report's
 own rules through a test program that runs the same start-up and handler."""
 
 import os
+import re
 import resource
 import shutil
 import signal
@@ -339,6 +340,48 @@ class Signals(unittest.TestCase):
                 p.send_signal(sig)
                 self.assertEqual(p.wait(10), -sig)
                 self.assertEqual(p.stderr.read(), b"")
+
+
+MANUAL = os.environ.get("SKYTALLY_MANUAL", "")
+
+
+@unittest.skipUnless(MANUAL, "the manual page is the Linux build's")
+class Manual_Lists_Every_Message(unittest.TestCase):
+    """Every report the program makes, made for real, stands in the manual
+    page's DIAGNOSTICS with its kind."""
+
+    def test_every_report_is_listed(self):
+        with open(MANUAL) as f:
+            page = f.read()
+        # The page's text: escapes and macros gone, lines joined.
+        text = re.sub(r"\\f[BIRP]|\\\(lq|\\\(rq", "", page.replace("\\-", "-"))
+        text = " ".join(line.split(" ", 1)[1] if line.startswith(".") and " " in line else
+                        ("" if line.startswith(".") else line) for line in text.splitlines())
+        text = " ".join(text.split())
+        readers = ["many", "3000000000", "16#FF#", "1#0#", "2#2#", "1.5e\n",
+                   "0" * 300 + "1"]
+        figures_ = ["x", "17#1#", "8#9#", "1e39", "16#0#E99999"]
+        made = []
+        for answer in readers:
+            made.append(run([*SKYTALLY], (answer + "\n").encode())[1])
+        for figure in figures_:
+            made.append(run([*SKYTALLY], ("1\n" + figure + "\n").encode())[1])
+        made.append(run([*SKYTALLY], b"")[1])
+        with open("/dev/full", "wb") as full:
+            made.append(run([*SKYTALLY], b"1\n", stdout=full)[1])
+        for mode in ("divide", "wild", "read-only", "recurse", "trap", "heap", "closed-raise"):
+            made.append(run([*FAULT_PROBE, mode])[1])
+        for report_ in made:
+            line = report_.strip()
+            self.assertTrue(line.startswith("raised "), report_)
+            kind, _, message = line[len("raised "):].partition(" : ")
+            with self.subTest(report=line):
+                if kind == "DEVICE_ERROR" and message == "No space left on device":
+                    self.assertIn("No space left on device", text)  # the system's text, as listed
+                elif message.startswith("EXCEPTION_"):
+                    self.assertIn(message, text)
+                else:
+                    self.assertIn("%s : %s" % (kind, message), text)
 
 
 if __name__ == "__main__":

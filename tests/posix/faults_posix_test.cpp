@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "faults_posix.hpp"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <string>
-
-#include "faults_posix.hpp"
 
 namespace {
 
@@ -33,24 +32,35 @@ TEST(Posix_Fault, Signals_Follow_The_Fault_Table) {
       {{SIGFPE, FPE_FLTDIV, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
       {{SIGFPE, FPE_FLTOVF, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_OVERFLOW"},
       {{SIGFPE, FPE_FLTUND, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_UNDERFLOW"},
-      {{SIGFPE, FPE_FLTINV, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_FLT_INVALID_OPERATION"},
-      {{SIGFPE, FPE_FLTSUB, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
+      {{SIGFPE, FPE_FLTINV, 0, false, false},
+       Error_Kind::CONSTRAINT_ERROR,
+       "EXCEPTION_FLT_INVALID_OPERATION"},
+      {{SIGFPE, FPE_FLTSUB, 0, false, false},
+       Error_Kind::CONSTRAINT_ERROR,
+       "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
       {{SIGFPE, FPE_FLTRES, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
-      {{SIGBUS, BUS_ADRALN, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_DATATYPE_MISALIGNMENT"},
+      {{SIGBUS, BUS_ADRALN, 0, false, false},
+       Error_Kind::CONSTRAINT_ERROR,
+       "EXCEPTION_DATATYPE_MISALIGNMENT"},
       {{SIGILL, ILL_PRVOPC, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
       {{SIGILL, ILL_PRVREG, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_PRIV_INSTRUCTION"},
       {{SIGILL, ILL_ILLOPN, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
-      {{SIGSEGV, SEGV_BNDERR, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
+      {{SIGSEGV, SEGV_BNDERR, 0, false, false},
+       Error_Kind::CONSTRAINT_ERROR,
+       "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
       // Access faults: the address and what lies above it decide.
-      {{SIGSEGV, SEGV_MAPERR, 0x7000, false, true}, Error_Kind::STORAGE_ERROR,
+      {{SIGSEGV, SEGV_MAPERR, 0x7000, false, true},
+       Error_Kind::STORAGE_ERROR,
        "stack overflow or erroneous memory access"},
       {{SIGSEGV, SEGV_ACCERR, 0x7002, false, true}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
       {{SIGSEGV, SEGV_MAPERR, 0x10, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
       {{SIGSEGV, SEGV_MAPERR, 0x7ff0, true, true}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
       {{SIGSEGV, SI_KERNEL, 0, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
-      {{SIGBUS, BUS_ADRERR, 0x8000, false, true}, Error_Kind::STORAGE_ERROR,
+      {{SIGBUS, BUS_ADRERR, 0x8000, false, true},
+       Error_Kind::STORAGE_ERROR,
        "stack overflow or erroneous memory access"},
-      {{SIGBUS, BUS_OBJERR, 0x8004, false, true}, Error_Kind::STORAGE_ERROR,
+      {{SIGBUS, BUS_OBJERR, 0x8004, false, true},
+       Error_Kind::STORAGE_ERROR,
        "stack overflow or erroneous memory access"},
       {{SIGBUS, BUS_OBJERR, 0x8004, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
       // Signals sent by a process are no processor faults.
