@@ -5,9 +5,9 @@
 #pragma once
 
 // <cstdint> first: it makes MPFR declare its intmax_t functions.
-#include <mpfr.h>
-
 #include <cstdint>
+
+#include <mpfr.h>
 
 namespace reference {
 
