@@ -116,7 +116,7 @@ Extended::Extended(const Extended& Other) {
 }
 
 Extended& Extended::operator=(const Extended& Other) {
-  mpfr_set(V_, Other.V_, MPFR_RNDN);
+  if (this != &Other) mpfr_set(V_, Other.V_, MPFR_RNDN);
   return *this;
 }
 

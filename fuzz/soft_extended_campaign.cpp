@@ -49,7 +49,7 @@ void Run(std::uint64_t Seed, long Pairs) {
     if (!x87::Same(X / Y, HX / HY)) Report("quotient", A, B);
     if ((X < Y) != (HX < HY) || (X == Y) != (HX == HY) || (X >= Y) != (HX >= HY)) Report("comparison", A, B);
     const float S = X.To_Single(), H = static_cast<float>(HX);
-    if (std::memcmp(&S, &H, 4) != 0 && !(std::isnan(S) && std::isnan(H))) Report("single", A, B);
+    if (!x87::Same_Single(S, H)) Report("single", A, B);
   }
 }
 

@@ -41,4 +41,12 @@ inline bool Same(console::Soft_Extended S, long double H) {
          (static_cast<unsigned>(S.Sign_Bit()) << 15 | S.Biased_Exponent()) == Sign_Exponent;
 }
 
+// The same single-precision bits, or both NaN.
+inline bool Same_Single(float A, float B) {
+  std::uint32_t Bits_A, Bits_B;
+  std::memcpy(&Bits_A, &A, sizeof A);
+  std::memcpy(&Bits_B, &B, sizeof B);
+  return Bits_A == Bits_B || (std::isnan(A) && std::isnan(B));
+}
+
 }  // namespace x87

@@ -32,7 +32,7 @@ constexpr Signal_Row Signal_Table[] = {
 
 // A fault address this close to the stack pointer means the stack has
 // run into its guard.
-constexpr std::uintptr_t Stack_Reach = 64 * 1024;
+constexpr std::uintptr_t Stack_Reach = std::uintptr_t{64} * 1024;
 constexpr std::uintptr_t Page_Size = 4096;
 
 bool Is_Access_Fault(int Signal, int Code) noexcept {

@@ -30,7 +30,7 @@ TEST(Soft_Extended, Operations_Match_The_X87_Unit) {
     ASSERT_EQ(X < Y, HX < HY);
     ASSERT_EQ(X == Y, HX == HY);
     const float S = X.To_Single(), H = static_cast<float>(HX);
-    ASSERT_TRUE(std::memcmp(&S, &H, 4) == 0 || (std::isnan(S) && std::isnan(H))) << K;
+    ASSERT_TRUE(x87::Same_Single(S, H)) << K;
     ++Checked;
   }
   EXPECT_EQ(Checked, 1000000);
