@@ -93,7 +93,7 @@ void Put_Width_11(benchmark::State& State) {
   const auto Values = Counts();
   std::FILE* Null = std::fopen("/dev/null", "w");
   Text_File Out;
-  Open_System_File(Out, Null, "*null", File_Mode::Out_File);
+  Open_System_File(Out, Null, File_Mode::Out_File);
   std::size_t K = 0;
   for (auto _ : State) Put(&Out, Values[K++ & 4095], 11, 10);
   std::fclose(Null);
@@ -124,7 +124,7 @@ void Get_From_Memory(benchmark::State& State) {
   std::string Text = Literals(Real, Literal_Count);
   std::FILE* Stream = fmemopen(Text.data(), Text.size(), "r");
   Text_File In;
-  Open_System_File(In, Stream, "*memory", File_Mode::In_File);
+  Open_System_File(In, Stream, File_Mode::In_File);
   std::size_t Left = Literal_Count;
   for (auto _ : State) {
     if (Left-- == 0) {
@@ -152,7 +152,7 @@ void Get_Real_Extreme_Exponent(benchmark::State& State, const char* Literal) {
   for (auto _ : State) {
     std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
     Text_File In;
-    Open_System_File(In, Stream, "*memory", File_Mode::In_File);
+    Open_System_File(In, Stream, File_Mode::In_File);
     float Value = 1;
     try {
       Get(&In, Value);

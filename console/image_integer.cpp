@@ -45,17 +45,10 @@ std::size_t Set_Image_Based_Integer(std::int32_t V, Field Width, Number_Base Bas
 
 Integer_Image Image_Integer(std::int32_t V) noexcept {
   Integer_Image Image{};
-  char Reverse[10];
-  std::size_t N = 0;
-  // Digits come from the value made non-positive, so the most negative
-  // value needs no special case; % truncates toward zero.
-  std::int32_t T = V < 0 ? V : -V;
-  do {
-    Reverse[N++] = static_cast<char>('0' - T % 10);
-    T /= 10;
-  } while (T != 0);
+  char Digits[Max_Digits];
+  const std::size_t N = Set_Digits(Magnitude(V), 10, Digits);
   Image.Data[0] = V < 0 ? '-' : ' ';
-  for (std::size_t K = 0; K < N; ++K) Image.Data[1 + K] = Reverse[N - 1 - K];
+  std::memcpy(Image.Data + 1, Digits, N);  // at most 10 digits
   Image.Length = N + 1;
   return Image;
 }

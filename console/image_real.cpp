@@ -114,9 +114,9 @@ class Real_Image {
     const Extended Low = Powten[S - 1];
     const Extended High = Powten[S];
     if (X_ < Low) {
-      Scale_Up(Low, High);
+      Scale_By_Search(true, Low, High);
     } else if (X_ >= High) {
-      Scale_Down(Low, High);
+      Scale_By_Search(false, Low, High);
     }
     X_ = X_ + Half;
     if (X_ >= High) {
@@ -125,74 +125,56 @@ class Real_Image {
     }
   }
 
-  void Scale_Up(Extended Low, Extended High) {
+  // X brought into range by powers of ten: multiplied when it lies below
+  // (Up), divided when above. First in steps of 10^22 while a step does
+  // not overshoot, then by the power that a binary search over 1 .. 22
+  // finds, one step of 10 correcting the search's last guess.
+  void Scale_By_Search(bool Up, Extended Low, Extended High) {
+    const auto Step = [Up](Extended V, Extended P) { return Up ? V * P : V / P; };
     for (;;) {
-      const Extended XP = X_ * Powten[Max_Power];
-      if (XP >= Low) break;
-      if (Scale_ < -Scale_Limit) Raise(Error_Kind::CONSTRAINT_ERROR, "Adjust_Scale: scale too small");
+      const Extended XP = Step(X_, Powten[Max_Power]);
+      if (Up ? XP >= Low : XP < High) break;
+      if (Up ? Scale_ < -Scale_Limit : Scale_ > Scale_Limit) {
+        Raise(Error_Kind::CONSTRAINT_ERROR,
+              Up ? "Adjust_Scale: scale too small" : "Adjust_Scale: scale too large");
+      }
       X_ = XP;
-      Scale_ -= Max_Power;
+      Scale_ += Up ? -Max_Power : Max_Power;
     }
     int Lo = 1, Hi = Max_Power, Mid;
     Extended XP;
     for (;;) {
       Mid = (Lo + Hi) / 2;
-      XP = X_ * Powten[Mid];
+      XP = Step(X_, Powten[Mid]);
       if (XP < Low) {
+        // Too small: more multiplying, or less dividing.
         if (Lo >= Hi) {
-          ++Mid;
+          Mid += Up ? 1 : -1;
           XP = XP * Ten;
           break;
         }
-        Lo = Mid + 1;
+        if (Up) {
+          Lo = Mid + 1;
+        } else {
+          Hi = Mid - 1;
+        }
       } else if (XP >= High) {
         if (Lo >= Hi) {
-          --Mid;
+          Mid += Up ? -1 : 1;
           XP = XP / Ten;
           break;
         }
-        Hi = Mid - 1;
+        if (Up) {
+          Hi = Mid - 1;
+        } else {
+          Lo = Mid + 1;
+        }
       } else {
         break;
       }
     }
     X_ = XP;
-    Scale_ -= Mid;
-  }
-
-  void Scale_Down(Extended Low, Extended High) {
-    for (;;) {
-      const Extended XP = X_ / Powten[Max_Power];
-      if (XP < High) break;
-      if (Scale_ > Scale_Limit) Raise(Error_Kind::CONSTRAINT_ERROR, "Adjust_Scale: scale too large");
-      X_ = XP;
-      Scale_ += Max_Power;
-    }
-    int Lo = 1, Hi = Max_Power, Mid;
-    Extended XP;
-    for (;;) {
-      Mid = (Lo + Hi) / 2;
-      XP = X_ / Powten[Mid];
-      if (XP < Low) {
-        if (Lo >= Hi) {
-          XP = XP * Ten;
-          --Mid;
-          break;
-        }
-        Hi = Mid - 1;
-      } else if (XP >= High) {
-        if (Lo >= Hi) {
-          XP = XP / Ten;
-          ++Mid;
-          break;
-        }
-        Lo = Mid + 1;
-      } else {
-        break;
-      }
-    }
-    X_ = XP;
-    Scale_ += Mid;
+    Scale_ += Up ? -Mid : Mid;
   }
 
   // Exp = 0: the digits of X * 10^NFrac rounded half up, then laid out

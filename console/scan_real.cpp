@@ -77,14 +77,10 @@ class Real_Scan {
 
  private:
   // Zero digits after the point are held back until a non-zero digit
-  // follows, so trailing zeros never touch the value.
+  // follows, so trailing zeros never touch the value; then they are
+  // applied, in the same steps as the decimal scaling.
   void Apply_Saved_Zeroes_Decimal() noexcept {
-    while (Num_Saved_Zeroes_ > Max_Power) {
-      Uval_ = Uval_ * Powten[Max_Power];
-      Num_Saved_Zeroes_ -= Max_Power;
-      Scale_ -= Max_Power;
-    }
-    Uval_ = Uval_ * Powten[Num_Saved_Zeroes_];
+    Uval_ = Scale_Decimal(Uval_, Num_Saved_Zeroes_);
     Scale_ -= Num_Saved_Zeroes_;
     Num_Saved_Zeroes_ = 0;
   }

@@ -54,13 +54,11 @@ bool Terminate_Line_After_Fault(Text_File& File) noexcept {
 
 }  // namespace
 
-void Open_System_File(Text_File& File, std::FILE* Stream, const char* Name, File_Mode Mode) {
+void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode) {
   File = Text_File{};
   File.Stream = Stream;
-  File.Name = Name;
   File.Mode = Mode;
   File.Is_Regular_File = platform::Is_Regular_File(Stream);
-  File.Is_System_File = true;
 }
 
 void Chain_File(File_Control_Block& File) noexcept {
@@ -73,9 +71,9 @@ void Chain_File(File_Control_Block& File) noexcept {
 void Make_Unbuffered(Text_File& File) noexcept { std::setvbuf(File.Stream, nullptr, _IONBF, 0); }
 
 void Initialize_Standard_Files() {
-  Open_System_File(Standard_Error, stderr, "*stderr", File_Mode::Out_File);
-  Open_System_File(Standard_Input, stdin, "*stdin", File_Mode::In_File);
-  Open_System_File(Standard_Output, stdout, "*stdout", File_Mode::Out_File);
+  Open_System_File(Standard_Error, stderr, File_Mode::Out_File);
+  Open_System_File(Standard_Input, stdin, File_Mode::In_File);
+  Open_System_File(Standard_Output, stdout, File_Mode::Out_File);
 
   Current_Input = &Standard_Input;
   Current_Output = &Standard_Output;

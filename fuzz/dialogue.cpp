@@ -111,7 +111,7 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
   console::Current_Output = &Out.File;
   int Error = -1;
   try {
-    harness::Timed([] { skytally(); });
+    harness::Timed([] { rainfall::skytally(); });
   } catch (const console::Exception_Occurrence& E) {
     Error = static_cast<int>(E.Id);
   }

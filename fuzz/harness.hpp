@@ -32,7 +32,7 @@ class Memory_Input {
       : Bytes_(reinterpret_cast<const char*>(Data), Size) {
     Stream_ = Size == 0 ? std::fopen("/dev/null", "r") : fmemopen(Bytes_.data(), Size, "r");
     if (Stream_ == nullptr) std::abort();
-    console::Open_System_File(File, Stream_, "*fuzz-input", console::File_Mode::In_File);
+    console::Open_System_File(File, Stream_, console::File_Mode::In_File);
     File.Is_Regular_File = Regular;
   }
   ~Memory_Input() { std::fclose(Stream_); }

@@ -10,6 +10,8 @@
 #include "console/put_number.hpp"
 #include "console/put_text.hpp"
 
+namespace rainfall {
+
 using namespace console;
 
 namespace {
@@ -77,3 +79,5 @@ void skytally(const Dialogue_Start& Start) {
   Put(Average_Rain, Rain_Fore, Rain_Aft, Rain_Exp);
   New_Line(1);
 }
+
+}  // namespace rainfall

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace rainfall {
+
 // Asks for the number of years, prompts for and reads twelve monthly
 // figures a year (one full year at least), then prints the number of
 // figures, their total and their average. Errors of the text layer pass
@@ -18,3 +20,5 @@ struct Dialogue_Start {
 };
 
 void skytally(const Dialogue_Start& Start);
+
+}  // namespace rainfall

@@ -1,5 +1,7 @@
 #include "faults.hpp"
 
+namespace rainfall {
+
 using console::Error_Kind;
 using console::Make_Occurrence;
 
@@ -41,3 +43,5 @@ console::Exception_Occurrence Fault_Occurrence(const Fault& F) noexcept {
   }
   return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unhandled signal");
 }
+
+}  // namespace rainfall

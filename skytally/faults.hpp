@@ -7,6 +7,8 @@
 
 #include "console/errors.hpp"
 
+namespace rainfall {
+
 // The faults of the fault table: Access_Violation stands for
 // "EXCEPTION_ACCESS_VIOLATION", and so on.
 enum class Fault_Name : std::uint8_t {
@@ -58,3 +60,5 @@ console::Exception_Occurrence Fault_Occurrence(const Fault& F) noexcept;
 // The platform's part: registers the handler of processor faults, which
 // ends the run through the last-chance step for faults.
 void Install_Fault_Handler() noexcept;
+
+}  // namespace rainfall

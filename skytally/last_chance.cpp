@@ -8,6 +8,8 @@
 #include "console/platform.hpp"
 #include "console/text_file.hpp"
 
+namespace rainfall {
+
 using namespace console;
 
 std::atomic<bool> Runtime_Finalized{false};
@@ -118,3 +120,5 @@ void Last_Chance_After_Terminate() noexcept {
   Finalize_And_Report_Without_Raising(Terminating_Occurrence());
   std::exit(1);
 }
+
+}  // namespace rainfall

@@ -6,6 +6,8 @@
 
 #include "console/errors.hpp"
 
+namespace rainfall {
+
 // Set once the end-of-run step has been entered; it runs at most once.
 extern std::atomic<bool> Runtime_Finalized;
 
@@ -31,3 +33,5 @@ void To_Stderr(const char* Text, int Length) noexcept;
 // "heap exhausted"; an active exception is reported as Run reports it.
 // Raises nothing on its way, and writes nothing once a report has begun.
 [[noreturn]] void Last_Chance_After_Terminate() noexcept;
+
+}  // namespace rainfall

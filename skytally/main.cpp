@@ -2,4 +2,4 @@
 #include "dialogue.hpp"
 #include "run.hpp"
 
-int main() { return Run(skytally); }
+int main() { return rainfall::Run(rainfall::skytally); }

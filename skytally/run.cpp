@@ -11,6 +11,8 @@
 #include "faults.hpp"
 #include "last_chance.hpp"
 
+namespace rainfall {
+
 using namespace console;
 
 namespace {
@@ -51,3 +53,5 @@ int Run(void (*Body)()) {
   if (!Completed) Last_Chance_Handler(Occurrence);
   return 0;
 }
+
+}  // namespace rainfall

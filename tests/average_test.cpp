@@ -7,6 +7,8 @@
 
 namespace {
 
+using rainfall::Average;
+
 struct Case {
   float Total;
   std::int32_t Count;

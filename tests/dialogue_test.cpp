@@ -12,6 +12,7 @@
 namespace {
 
 using namespace console;
+using namespace rainfall;
 
 struct Ended {
   std::string Out;

@@ -14,6 +14,7 @@
 #include "run.hpp"
 
 using namespace console;
+using namespace rainfall;
 
 namespace {
 

@@ -7,6 +7,7 @@
 namespace {
 
 using console::Error_Kind;
+using namespace rainfall;
 
 struct Row {
   Fault F;

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -32,6 +34,29 @@ struct Case {
   int Fore, Aft, Exp;
   const char* Expected;
 };
+
+// A case shows as its value (exactly, in hexadecimal) and its layout.
+void PrintTo(const Case& C, std::ostream* Stream) {
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%a with %d/%d/%d", static_cast<double>(C.Value), C.Fore, C.Aft, C.Exp);
+  *Stream << Text;
+}
+
+// A test name from the index and the image it must give.
+std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
+  std::string Name = std::to_string(Info.index) + "_";
+  for (const char* P = Info.param.Expected; *P != '\0'; ++P) {
+    const char C = *P;
+    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z')) {
+      Name.push_back(C);
+    } else if (C == '.') {
+      Name.push_back('p');
+    } else if (C == '-') {
+      Name.push_back('m');
+    }
+  }
+  return Name;
+}
 
 class Real_Image_Table : public ::testing::TestWithParam<Case> {};
 
@@ -60,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{1.0e15f, 5, 3, 0, "999999986991104.000"},
                       Case{9.99999984e17f, 5, 3, 0, "999999984306749440.000"},
                       Case{From_Bits(0x5D5E0B6C), 5, 3, 0, "1000000053026226180.000"},
-                      Case{16777216.0f, 5, 3, 0, "16777216.000"},
-                      Case{1398101.375f, 5, 3, 0, "1398101.375"}));
+                      Case{16777216.0f, 5, 3, 0, "16777216.000"}, Case{1398101.375f, 5, 3, 0, "1398101.375"}),
+    Case_Name);
 
 INSTANTIATE_TEST_SUITE_P(
     Other_Layouts, Real_Image_Table,
@@ -85,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // digits and then zeros.
                       Case{1.0f / 3.0f, 2, 17, 3, " 3.33333343267440796E-01"},
                       Case{1.0f / 3.0f, 2, 18, 3, " 3.333333432674407960E-01"}, Case{NAN, 0, 0, 0, "NaN"},
-                      Case{Inf, 0, 0, 0, "+Inf"}, Case{-Inf, 0, 0, 1, "-Inf"}, Case{NAN, 1, 1, 1, "NaN**"}));
+                      Case{Inf, 0, 0, 0, "+Inf"}, Case{-Inf, 0, 0, 1, "-Inf"}, Case{NAN, 1, 1, 1, "NaN**"}),
+    Case_Name);
 
 TEST(Real_Image, Largest_Layout_Fits_The_Buffer) {
   EXPECT_EQ(Image(-3.4028235e38f, 255, 255, 255).size(), 255u + 1 + 255 + 2 + 254);

@@ -99,7 +99,7 @@ TEST(Put_Text, Status_And_Mode_Checks) {
   EXPECT_EQ(Message(Closed), "file not open");
 
   Text_File In;
-  Open_System_File(In, stdin, "*in", File_Mode::In_File);
+  Open_System_File(In, stdin, File_Mode::In_File);
   for (auto* Op : {+[](File_Type F) { Put(F, "x"); }, +[](File_Type F) { Put_Line(F, "x"); },
                    +[](File_Type F) { New_Line(F, 1); }, +[](File_Type F) { Put(F, 5); },
                    +[](File_Type F) { Put(F, 1.5f); }}) {

@@ -8,6 +8,8 @@
 #include "faults.hpp"
 #include "last_chance.hpp"
 
+namespace rainfall {
+
 namespace {
 
 struct Signal_Row {
@@ -118,3 +120,5 @@ void Install_Fault_Handler() noexcept {
   Action.sa_mask = Faults;
   for (const int Signal : Fault_Signals) sigaction(Signal, &Action, nullptr);
 }
+
+}  // namespace rainfall

@@ -6,6 +6,8 @@
 
 #include "faults.hpp"
 
+namespace rainfall {
+
 // The fault-table name of a signal and its code (si_code):
 //
 //   signal and code                        name
@@ -24,3 +26,5 @@
 // arise only if code unmasks them.
 Fault Posix_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
                   bool Page_Above_Readable) noexcept;
+
+}  // namespace rainfall

@@ -7,6 +7,8 @@
 #include "faults.hpp"
 #include "last_chance.hpp"
 
+namespace rainfall {
+
 namespace {
 
 struct Code_Row {
@@ -74,3 +76,5 @@ void Install_Fault_Handler() noexcept {
   SetThreadStackGuarantee(&Guarantee);
   AddVectoredExceptionHandler(1, Fault_Handler);
 }
+
+}  // namespace rainfall

@@ -8,6 +8,7 @@
 namespace {
 
 using console::Error_Kind;
+using namespace rainfall;
 
 struct Signal_Fault {
   int Signal;

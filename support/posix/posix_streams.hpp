@@ -26,7 +26,7 @@ class Counting_Output {
     };
     Stream_ = fopencookie(this, "w", Functions);
     std::setvbuf(Stream_, nullptr, _IONBF, 0);
-    console::Open_System_File(File, Stream_, "*test-output", console::File_Mode::Out_File);
+    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
   }
   ~Counting_Output() { std::fclose(Stream_); }
   Counting_Output(const Counting_Output&) = delete;
@@ -53,7 +53,7 @@ class Full_Output {
     Stream_ = std::fopen("/dev/full", "w");
     if (Stream_ == nullptr) std::abort();
     std::setvbuf(Stream_, nullptr, _IONBF, 0);
-    console::Open_System_File(File, Stream_, "*full", console::File_Mode::Out_File);
+    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
   }
   ~Full_Output() { std::fclose(Stream_); }
   Full_Output(const Full_Output&) = delete;

@@ -20,10 +20,8 @@ enum class File_Mode : std::uint8_t { In_File = 0, Inout_File = 1, Out_File = 2,
 // The part that every kind of open file has.
 struct File_Control_Block {
   std::FILE* Stream = nullptr;
-  const char* Name = "";
   File_Mode Mode = File_Mode::In_File;
   bool Is_Regular_File = false;  // decided once, when the record is opened
-  bool Is_System_File = false;   // closing leaves the platform stream open
   File_Control_Block* Next = nullptr;
   File_Control_Block* Prev = nullptr;
 };
@@ -59,7 +57,7 @@ inline void Count_Up(Count& Counter, Count By = 1) noexcept {
 }
 
 // Fills in a record for an already open platform stream.
-void Open_System_File(Text_File& File, std::FILE* Stream, const char* Name, File_Mode Mode);
+void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode);
 
 // Inserts the record at the head of the open chain.
 void Chain_File(File_Control_Block& File) noexcept;

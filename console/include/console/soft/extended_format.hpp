@@ -1,7 +1,7 @@
 // The extended format in software, where the processor has no x87 unit.
 #pragma once
 
-#include "soft_extended.hpp"
+#include "console/soft_extended.hpp"
 
 namespace console {
 

@@ -20,7 +20,7 @@ class Input {
     Stream_ = std::tmpfile();
     if (!Bytes.empty()) std::fwrite(Bytes.data(), Bytes.size(), 1, Stream_);
     std::rewind(Stream_);
-    console::Open_System_File(File, Stream_, "*test-input", console::File_Mode::In_File);
+    console::Open_System_File(File, Stream_, console::File_Mode::In_File);
     File.Is_Regular_File = Regular;
   }
   ~Input() { std::fclose(Stream_); }
@@ -48,7 +48,7 @@ class Output {
   Output() {
     Stream_ = std::tmpfile();
     std::setvbuf(Stream_, nullptr, _IONBF, 0);
-    console::Open_System_File(File, Stream_, "*test-output", console::File_Mode::Out_File);
+    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
   }
   ~Output() { std::fclose(Stream_); }
   Output(const Output&) = delete;
