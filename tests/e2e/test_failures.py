@@ -369,7 +369,12 @@ class Manual_Lists_Every_Message(unittest.TestCase):
         made.append(run([*SKYTALLY], b"")[1])
         with open("/dev/full", "wb") as full:
             made.append(run([*SKYTALLY], b"1\n", stdout=full)[1])
-        for mode in ("divide", "wild", "read-only", "recurse", "trap", "heap", "closed-raise"):
+        modes = ["wild", "recurse", "closed-raise"]
+        if not FOREIGN_PROCESSOR:  # faults that an emulated processor does not make the same
+            modes += ["divide", "read-only", "trap"]
+        if not SANITIZED:  # the sanitizers' allocator ends the process instead
+            modes.append("heap")
+        for mode in modes:
             made.append(run([*FAULT_PROBE, mode])[1])
         for report_ in made:
             line = report_.strip()
