@@ -1,5 +1,8 @@
 // Micro-benchmarks of the number images and readers, each beside the C
-// library routine that does the nearest job on the same data.
+// library routine that does the nearest job on the same data. Every call
+// is checked to have done the work it is timed for (an image of the
+// layout's length, a conversion that consumed its literal); a benchmark
+// whose call did not stops with an error instead of reporting a figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,8 +43,13 @@ void Set_Image_Real_5_3_0(benchmark::State& State) {
   char Buf[Real_Buffer_Size];
   std::size_t K = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(Set_Image_Real(Values[K++ & 4095], Buf, 5, 3, 0));
+    const std::size_t N = Set_Image_Real(Values[K++ & 4095], Buf, 5, 3, 0);
+    benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
+    if (N < 9) {
+      State.SkipWithError("image shorter than the layout");
+      break;
+    }
   }
 }
 BENCHMARK(Set_Image_Real_5_3_0);
@@ -51,9 +59,13 @@ void Anchor_snprintf_9_3f(benchmark::State& State) {
   char Buf[64];
   std::size_t K = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(
-        std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095])));
+    const int N = std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095]));
+    benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
+    if (N < 9) {
+      State.SkipWithError("image shorter than the layout");
+      break;
+    }
   }
 }
 BENCHMARK(Anchor_snprintf_9_3f);
@@ -61,7 +73,14 @@ BENCHMARK(Anchor_snprintf_9_3f);
 void Image_Integer_Prompt(benchmark::State& State) {
   const auto Values = Counts();
   std::size_t K = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(Image_Integer(Values[K++ & 4095]));
+  for (auto _ : State) {
+    const Integer_Image Image = Image_Integer(Values[K++ & 4095]);
+    benchmark::DoNotOptimize(Image);
+    if (Image.Length < 2) {
+      State.SkipWithError("image shorter than two characters");
+      break;
+    }
+  }
 }
 BENCHMARK(Image_Integer_Prompt);
 
@@ -70,8 +89,13 @@ void Set_Image_Width_Integer_11(benchmark::State& State) {
   char Buf[Integer_Buffer_Size];
   std::size_t K = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(Set_Image_Width_Integer(Values[K++ & 4095], 11, Buf));
+    const std::size_t N = Set_Image_Width_Integer(Values[K++ & 4095], 11, Buf);
+    benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
+    if (N != 11) {
+      State.SkipWithError("field not 11 characters");
+      break;
+    }
   }
 }
 BENCHMARK(Set_Image_Width_Integer_11);
@@ -81,8 +105,13 @@ void Anchor_snprintf_11d(benchmark::State& State) {
   char Buf[64];
   std::size_t K = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(std::snprintf(Buf, sizeof Buf, "%11d", Values[K++ & 4095]));
+    const int N = std::snprintf(Buf, sizeof Buf, "%11d", Values[K++ & 4095]);
+    benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
+    if (N != 11) {
+      State.SkipWithError("field not 11 characters");
+      break;
+    }
   }
 }
 BENCHMARK(Anchor_snprintf_11d);
@@ -95,7 +124,15 @@ void Put_Width_11(benchmark::State& State) {
   Text_File Out;
   Open_System_File(Out, Null, File_Mode::Out_File);
   std::size_t K = 0;
-  for (auto _ : State) Put(&Out, Values[K++ & 4095], 11, 10);
+  for (auto _ : State) {
+    const Count Before = Out.Col;
+    Put(&Out, Values[K++ & 4095], 11, 10);
+    if (Out.Col != Before + 11) {
+      State.SkipWithError("field not written");
+      break;
+    }
+    Out.Col = 1;
+  }
   std::fclose(Null);
 }
 BENCHMARK(Put_Width_11);
@@ -167,6 +204,8 @@ void Get_Real_Extreme_Exponent(benchmark::State& State, const char* Literal) {
 BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Underflow, "1e-2147483639")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Overflow, "1e2147483639")->Unit(benchmark::kMicrosecond);
 
+// The C library's conversions over the same literals: every call must
+// convert one, and the text starts again after its last literal.
 template <bool Real>
 void Anchor_Strto(benchmark::State& State) {
   const std::string Text = Literals(Real, Literal_Count);
@@ -178,7 +217,13 @@ void Anchor_Strto(benchmark::State& State) {
     } else {
       benchmark::DoNotOptimize(std::strtol(P, &End, 10));
     }
-    P = *End == '\0' ? Text.c_str() : End;
+    if (End == P) {
+      State.SkipWithError("no literal converted");
+      break;
+    }
+    P = End;
+    while (*P == ' ' || *P == '\n') ++P;
+    if (*P == '\0') P = Text.c_str();
   }
 }
 BENCHMARK(Anchor_Strto<true>)->Name("Anchor_strtof");

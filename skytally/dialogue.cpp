@@ -27,10 +27,19 @@ void Increment(std::int32_t& Counter, const char* Message) {
   ++Counter;
 }
 
-void Set_Month_Prompt(std::string& Prompt, std::int32_t Year, std::int32_t Month) {
+// The month prompt is "Enter the precipitation for year: ", the year's
+// image, " the month number: " and the month's image. The part up to the
+// month stays the same for a year: it is made once a year, and each month
+// replaces only what follows it.
+std::size_t Set_Year_Part(std::string& Prompt, std::int32_t Year) {
   Prompt.assign("Enter the precipitation for year: ");
   Prompt.append(Image_Integer(Year).View());
   Prompt.append(" the month number: ");
+  return Prompt.size();
+}
+
+void Set_Month_Prompt(std::string& Prompt, std::size_t Year_Part, std::int32_t Month) {
+  Prompt.resize(Year_Part);
   Prompt.append(Image_Integer(Month).View());
 }
 
@@ -55,8 +64,9 @@ void skytally(const Dialogue_Start& Start) {
     Put("We are on the ");
     Put(Year, Default_Width, Default_Base);
     Put_Line("year");
+    const std::size_t Year_Part = Set_Year_Part(Prompt, Year);
     do {
-      Set_Month_Prompt(Prompt, Year, Month);
+      Set_Month_Prompt(Prompt, Year_Part, Month);
       Put_Line(Prompt);
       Get(Rain);
       Total_Rain = Total_Rain + Rain;
