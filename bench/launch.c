@@ -1,6 +1,6 @@
 /* launch PROGRAM [ARG...]: runs the program with this process's standard
  * streams and prints, on standard error, one line:
- *   wall-seconds peak-RSS-KiB read-calls write-calls exit-status
+ *   wall-seconds user-seconds system-seconds peak-RSS-KiB read-calls write-calls exit-status
  * read from the child's own accounting (wait4 and /proc/PID/io), so that
  * the small launcher adds almost nothing to what is measured. */
 #define _GNU_SOURCE
@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
   struct rusage usage;
   wait4(pid, &status, 0, &usage);
   double wall = (double)(stop.tv_sec - start.tv_sec) + (double)(stop.tv_nsec - start.tv_nsec) * 1e-9;
-  fprintf(stderr, "%.6f %ld %lld %lld %d\n", wall, usage.ru_maxrss, syscr, syscw,
+  const double user = (double)usage.ru_utime.tv_sec + (double)usage.ru_utime.tv_usec * 1e-6;
+  const double sys = (double)usage.ru_stime.tv_sec + (double)usage.ru_stime.tv_usec * 1e-6;
+  fprintf(stderr, "%.6f %.6f %.6f %ld %lld %lld %d\n", wall, user, sys, usage.ru_maxrss, syscr, syscw,
           WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
   return 0;
 }

@@ -9,7 +9,9 @@ one to a line), with standard output to /dev/null, to a regular file and to
 a pipe read by cat, it prints the median wall time of N runs of each
 program (taken alternately), figures per second, skytally's time divided by
 the baseline's, peak resident memory, and the read and write system calls
-of one run (from the kernel's accounting in /proc/PID/io). Then the
+of one run (from the kernel's accounting in /proc/PID/io).
+The ratio is the median of the paired runs' ratios; user and system CPU
+are given apart, for skytally and the baseline. Then the
 pathological figures: a ten-million-digit literal, exponents near 2^31,
 ten million blanks, at two lengths each to show the time is linear."""
 
@@ -39,7 +41,7 @@ def make_input(path, years):
 
 
 def run_once(launch, program, input_path, sink):
-    """One run; returns (wall, peak KiB, reads, writes, status)."""
+    """One run; returns (wall, user, system, peak KiB, reads, writes, status)."""
     with open(input_path, "rb") as stdin:
         if sink == "pipe":
             cat = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
@@ -53,27 +55,30 @@ def run_once(launch, program, input_path, sink):
                 p = subprocess.run([launch, program], stdin=stdin, stdout=out,
                                    stderr=subprocess.PIPE, check=True)
     # The launcher's line comes last, after any report of the program's own.
-    wall, rss, reads, writes, status = p.stderr.splitlines()[-1].split()
-    return float(wall), int(rss), int(reads), int(writes), int(status)
+    wall, user, system, rss, reads, writes, status = p.stderr.splitlines()[-1].split()
+    return float(wall), float(user), float(system), int(rss), int(reads), int(writes), int(status)
 
 
 def compare(build, years, runs, input_path, sink, label):
+    """Paired runs of skytally and the baseline; prints one row."""
     launch = os.path.join(build, "bench", "launch")
     sky = os.path.join(build, "skytally", "skytally")
     base = os.path.join(build, "bench", "baseline")
-    sky_runs, base_runs = [], []
+    sky_runs, base_runs, ratios = [], [], []
     for _ in range(runs):
-        sky_runs.append(run_once(launch, sky, input_path, sink))
-        base_runs.append(run_once(launch, base, input_path, sink))
-    sky_time = statistics.median(r[0] for r in sky_runs)
-    base_time = statistics.median(r[0] for r in base_runs)
-    _, rss, reads, writes, status = sky_runs[0]
-    _, _, base_reads, base_writes, base_status = base_runs[0]
+        s = run_once(launch, sky, input_path, sink)
+        b = run_once(launch, base, input_path, sink)
+        sky_runs.append(s)
+        base_runs.append(b)
+        ratios.append(s[0] / b[0])
+    med = lambda runs_, k: statistics.median(r[k] for r in runs_)
+    _, _, _, rss, reads, writes, status = sky_runs[0]
+    _, _, _, _, base_reads, base_writes, base_status = base_runs[0]
     assert status == 0 and base_status == 0, (status, base_status)
-    figures = 12 * years
-    print("%9d  %-9s %9.3f s %9.3f s %6.3f %12.0f %8d KiB %9d %9d %9d %9d %s" % (
-        years, label, sky_time, base_time, sky_time / base_time,
-        figures / sky_time, rss, reads, writes, base_reads, base_writes,
+    print("%9d  %-9s %8.3f s %8.3f s %6.3f  %6.3f %6.3f  %6.3f %6.3f %8d KiB %9d %9d %9d %s" % (
+        years, label, med(sky_runs, 0), med(base_runs, 0), statistics.median(ratios),
+        med(sky_runs, 1), med(sky_runs, 2), med(base_runs, 1), med(base_runs, 2),
+        rss, reads, writes, base_writes,
         "ok" if writes == 15 * years + 10 and writes == base_writes else "WRITES DIFFER"))
     return rss
 
@@ -105,11 +110,11 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build", nargs="?", default="build")
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--years", default="1,1000,100000,1000000")
+    ap.add_argument("--years", default="1,1000,100000,1000000")  # 1 year: the start-up
     args = ap.parse_args()
     years_list = [int(y) for y in args.years.split(",")]
-    print("    years  stdout     skytally   baseline  ratio    figures/s  peak RSS"
-          "     reads    writes  b.reads  b.writes")
+    print("    years  stdout     skytally   baseline  ratio   user    sys    b.user b.sys "
+          "  peak RSS       reads    writes  b.writes")
     peaks = {}
     with tempfile.TemporaryDirectory() as tmp:
         input_path = os.path.join(tmp, "input")
