@@ -116,8 +116,8 @@ void Anchor_snprintf_11d(benchmark::State& State) {
 }
 BENCHMARK(Anchor_snprintf_11d);
 
-// The whole-number Put with Width 11 into a buffered stream on /dev/null:
-// the image, the checks and the hand-over to the stream, not the system call.
+// The whole-number Put with Width 11 on /dev/null: the image, the checks
+// and the one write system call that every field costs.
 void Put_Width_11(benchmark::State& State) {
   const auto Values = Counts();
   std::FILE* Null = std::fopen("/dev/null", "w");
@@ -155,54 +155,77 @@ std::string Literals(bool Real, std::size_t N) {
 
 constexpr std::size_t Literal_Count = 1 << 16;
 
+// An input record over a temporary file holding the text: one read system
+// call per block of the text, as when standard input is a file.
+class File_Input {
+ public:
+  explicit File_Input(const std::string& Text) : Stream_(std::tmpfile()) {
+    std::fwrite(Text.data(), Text.size(), 1, Stream_);
+    Restart();
+  }
+  ~File_Input() { std::fclose(Stream_); }
+  File_Input(const File_Input&) = delete;
+  File_Input& operator=(const File_Input&) = delete;
+
+  void Restart() {
+    std::rewind(Stream_);
+    Open_System_File(File, Stream_, File_Mode::In_File, &Block_);
+  }
+
+  Text_File File;
+
+ private:
+  Input_Block Block_;
+  std::FILE* Stream_;
+};
+
+// Reads the Count literals of the text again and again; every Get must
+// consume one literal, raising or not as Raises says.
 template <typename Item>
-void Get_From_Memory(benchmark::State& State) {
-  const bool Real = std::is_same_v<Item, float>;
-  std::string Text = Literals(Real, Literal_Count);
-  std::FILE* Stream = fmemopen(Text.data(), Text.size(), "r");
-  Text_File In;
-  Open_System_File(In, Stream, File_Mode::In_File);
-  std::size_t Left = Literal_Count;
+void Get_Literals(benchmark::State& State, const std::string& Text, std::size_t Count, bool Raises) {
+  File_Input In(Text);
+  std::size_t Left = Count;
   for (auto _ : State) {
     if (Left-- == 0) {
       State.PauseTiming();
-      std::rewind(Stream);
-      In.Pushed_Back = -1;
-      Left = Literal_Count - 1;
+      In.Restart();
+      Left = Count - 1;
       State.ResumeTiming();
     }
-    Item Value;
-    Get(&In, Value);
+    Item Value{};
+    bool Raised = false;
+    try {
+      Get(&In.File, Value);
+    } catch (const Exception_Occurrence&) {
+      Raised = true;
+    }
     benchmark::DoNotOptimize(Value);
+    if (Raised != Raises) {
+      State.SkipWithError(Raised ? "a literal was refused" : "a literal was accepted");
+      break;
+    }
   }
-  std::fclose(Stream);
 }
-BENCHMARK(Get_From_Memory<float>)->Name("Get_Real");
-BENCHMARK(Get_From_Memory<std::int32_t>)->Name("Get_Whole");
+
+template <typename Item>
+void Get_From_File(benchmark::State& State) {
+  const std::string Text = Literals(std::is_same_v<Item, float>, Literal_Count);
+  Get_Literals<Item>(State, Text, Literal_Count, false);
+}
+BENCHMARK(Get_From_File<float>)->Name("Get_Real");
+BENCHMARK(Get_From_File<std::int32_t>)->Name("Get_Whole");
 
 // An exponent at the top of its range: the scaling stops once the value
 // has settled at zero or infinity, so the read costs microseconds, not
 // the 97 million steps of 10^22 that the exponent would ask for.
-void Get_Real_Extreme_Exponent(benchmark::State& State, const char* Literal) {
-  const std::string Text = std::string(Literal) + "\n";
-  long Failed = 0;
-  for (auto _ : State) {
-    std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
-    Text_File In;
-    Open_System_File(In, Stream, File_Mode::In_File);
-    float Value = 1;
-    try {
-      Get(&In, Value);
-    } catch (const Exception_Occurrence&) {
-      ++Failed;
-    }
-    benchmark::DoNotOptimize(Value);
-    std::fclose(Stream);
-  }
-  State.counters["failed"] = static_cast<double>(Failed);
+void Get_Real_Extreme_Exponent(benchmark::State& State, const char* Literal, bool Raises) {
+  std::string Text;
+  for (int K = 0; K < 1024; ++K) Text += std::string(Literal) + "\n";
+  Get_Literals<float>(State, Text, 1024, Raises);
 }
-BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Underflow, "1e-2147483639")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Overflow, "1e2147483639")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Underflow, "1e-2147483639", false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Get_Real_Extreme_Exponent, Overflow, "1e2147483639", true)->Unit(benchmark::kMicrosecond);
 
 // The C library's conversions over the same literals: every call must
 // convert one, and the text starts again after its last literal.

@@ -1,38 +1,46 @@
 #include "char_source.hpp"
 
 #include "errors.hpp"
+#include "platform.hpp"
 
 namespace console {
 
 namespace {
 
-void Check_Read_Error(std::FILE* Stream) {
-  if (platform::Read_Failed(Stream)) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
+// Reads the next block after the byte last delivered, which stays in
+// front of it for Ungetc. False at the end of the input, which is final.
+bool Refill(Text_File& File) {
+  unsigned char* const Start = File.Block->Bytes;
+  Start[0] = File.End_Byte[-1];
+  const long Got = platform::Read_Block(File.Descriptor, Start + 1, Input_Block_Size - 1);
+  if (Got < 0) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
+  File.Next_Byte = Start + 1;
+  File.End_Byte = File.Next_Byte + Got;
+  if (Got == 0) File.Input_Ended = true;
+  return Got != 0;
 }
 
 }  // namespace
 
 namespace detail {
 
-int Getc_Slow(Text_File& File, int C) {
-  std::FILE* const Stream = File.Stream;
-  if (C == EOF) {
-    Check_Read_Error(Stream);
-    return End_Of_Input;
-  }
-  // A carriage return right before a line feed is dropped.
-  const int Next = platform::Get_Byte(Stream);
-  if (Next == '\n') return '\n';
-  if (Next == EOF) {
-    Check_Read_Error(Stream);
-  } else if (!platform::Unget_Byte(Next, Stream)) {
-    Raise(Error_Kind::DEVICE_ERROR, "character source: look-ahead not handed back");
-  }
-  return '\r';
+int Getc_Refill(Text_File& File) {
+  if (File.Input_Ended || !Refill(File)) return End_Of_Input;
+  const int C = *File.Next_Byte++;
+  if (C == '\r') return Getc_After_Return(File);
+  return C;
+}
+
+// A carriage return right before a line feed is dropped.
+int Getc_After_Return(Text_File& File) {
+  if (File.Next_Byte == File.End_Byte && (File.Input_Ended || !Refill(File))) return '\r';
+  if (*File.Next_Byte != '\n') return '\r';
+  ++File.Next_Byte;
+  return '\n';
 }
 
 void Ungetc_Refused() {
-  // The record holds one character handed back; it cannot take a second.
+  // The block keeps one byte delivered before the next; not a second.
   Raise(Error_Kind::DEVICE_ERROR, "character source: push-back refused");
 }
 

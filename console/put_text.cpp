@@ -34,7 +34,8 @@ Text_File& Check_Write_Status(File_Type File) {
 }
 
 void Putc(int Character, Text_File& File) {
-  if (!platform::Put_Byte(Character, File.Stream)) {
+  const char Byte = static_cast<char>(Character);
+  if (!platform::Write_Block(File.Descriptor, &Byte, 1)) {
     Raise(Error_Kind::DEVICE_ERROR, "Putc: line end not written");
   }
 }
@@ -42,10 +43,8 @@ void Putc(int Character, Text_File& File) {
 void Write_Buf(Text_File& File, const char* Buf, std::size_t Length) {
   if (Length == 0) return;
   errno = 0;
-  if (!platform::Write_Block(Buf, Length, File.Stream)) {
-    const int Error_Number = errno;
-    platform::Clear_Error(File.Stream);
-    Raise(Error_Kind::DEVICE_ERROR, std::strerror(Error_Number));
+  if (!platform::Write_Block(File.Descriptor, Buf, Length)) {
+    Raise(Error_Kind::DEVICE_ERROR, std::strerror(errno));
   }
 }
 

@@ -39,14 +39,23 @@ void Clear_Current(const Text_File& File) noexcept {
   if (Current_Error == &File) Current_Error = nullptr;
 }
 
+// The bytes read ahead of an input record go back to a regular file, so
+// that whoever reads the file next starts right after the last byte used.
+void Give_Back_Read_Ahead(Text_File& File) noexcept {
+  if (File.Mode != File_Mode::In_File || !File.Is_Regular_File) return;
+  platform::Give_Back(File.Descriptor, static_cast<std::size_t>(File.End_Byte - File.Next_Byte));
+  File.End_Byte = File.Next_Byte;
+}
+
 void Block_Close(Text_File& File) {
   Clear_Current(File);
   Terminate_Line(File);
+  Give_Back_Read_Ahead(File);
 }
 
 bool Terminate_Line_After_Fault(Text_File& File) noexcept {
   if (File.Mode == File_Mode::In_File || File.Col == 1) return true;
-  if (!platform::Write_Line_End_At_Once(File.Stream)) return false;
+  if (!platform::Write_Block(File.Descriptor, "\n", 1)) return false;
   Count_Up(File.Line);
   File.Col = 1;
   return true;
@@ -54,11 +63,18 @@ bool Terminate_Line_After_Fault(Text_File& File) noexcept {
 
 }  // namespace
 
-void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode) {
+void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode, Input_Block* Block) {
   File = Text_File{};
   File.Stream = Stream;
+  File.Descriptor = platform::Descriptor_Of(Stream);
   File.Mode = Mode;
-  File.Is_Regular_File = platform::Is_Regular_File(Stream);
+  File.Is_Regular_File = platform::Is_Regular_File(File.Descriptor);
+  if (Block != nullptr) {
+    // Byte 0 holds the byte kept from the block before; reading starts at 1.
+    File.Block = Block;
+    File.Next_Byte = Block->Bytes + 1;
+    File.End_Byte = File.Next_Byte;
+  }
 }
 
 void Chain_File(File_Control_Block& File) noexcept {
@@ -71,8 +87,9 @@ void Chain_File(File_Control_Block& File) noexcept {
 void Make_Unbuffered(Text_File& File) noexcept { std::setvbuf(File.Stream, nullptr, _IONBF, 0); }
 
 void Initialize_Standard_Files() {
+  static Input_Block Standard_Input_Block;
   Open_System_File(Standard_Error, stderr, File_Mode::Out_File);
-  Open_System_File(Standard_Input, stdin, File_Mode::In_File);
+  Open_System_File(Standard_Input, stdin, File_Mode::In_File, &Standard_Input_Block);
   Open_System_File(Standard_Output, stdout, File_Mode::Out_File);
 
   Current_Input = &Standard_Input;
@@ -110,6 +127,7 @@ bool Finalize_After_Fault() noexcept {
     auto& Text = static_cast<Text_File&>(*File);
     Clear_Current(Text);
     if (!Terminate_Line_After_Fault(Text)) return false;
+    Give_Back_Read_Ahead(Text);
     Unchain(Text);
     File = Next;
   }

@@ -24,15 +24,14 @@ inline double Cpu_Seconds() noexcept {
   return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
 }
 
-// An input record over a copy of the bytes; Regular says whether it reads
-// like a regular file (form feeds are page marks) or like a pipe.
+// An input record over a memory file holding the bytes; Regular says
+// whether it reads like a regular file (form feeds are page marks) or like
+// a pipe.
 class Memory_Input {
  public:
   Memory_Input(const std::uint8_t* Data, std::size_t Size, bool Regular)
-      : Bytes_(reinterpret_cast<const char*>(Data), Size) {
-    Stream_ = Size == 0 ? std::fopen("/dev/null", "r") : fmemopen(Bytes_.data(), Size, "r");
-    if (Stream_ == nullptr) std::abort();
-    console::Open_System_File(File, Stream_, console::File_Mode::In_File);
+      : Stream_(test::Memory_File(std::string(reinterpret_cast<const char*>(Data), Size))) {
+    console::Open_System_File(File, Stream_, console::File_Mode::In_File, &Block_);
     File.Is_Regular_File = Regular;
   }
   ~Memory_Input() { std::fclose(Stream_); }
@@ -49,12 +48,12 @@ class Memory_Input {
   console::Text_File File;
 
  private:
-  std::string Bytes_;
+  console::Input_Block Block_;
   std::FILE* Stream_;
 };
 
-// The output record: test::Counting_Output, which collects what is written.
-using Memory_Output = test::Counting_Output;
+// The output record: a memory file, which collects what is written.
+using Memory_Output = test::Memory_Output;
 
 // The CPU time that the text layer itself took for the current input: the
 // references, far slower than the layer where a value takes many steps to

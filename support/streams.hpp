@@ -20,7 +20,7 @@ class Input {
     Stream_ = std::tmpfile();
     if (!Bytes.empty()) std::fwrite(Bytes.data(), Bytes.size(), 1, Stream_);
     std::rewind(Stream_);
-    console::Open_System_File(File, Stream_, console::File_Mode::In_File);
+    console::Open_System_File(File, Stream_, console::File_Mode::In_File, &Block_);
     File.Is_Regular_File = Regular;
   }
   ~Input() { std::fclose(Stream_); }
@@ -39,6 +39,7 @@ class Input {
   console::Text_File File;
 
  private:
+  console::Input_Block Block_;
   std::FILE* Stream_;
 };
 

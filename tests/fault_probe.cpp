@@ -68,8 +68,8 @@ void Body() {
     std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
     Raise(Error_Kind::DATA_ERROR, "first error");
   } else if (M == "midline-fault-in-end-of-run") {
-    // The end-of-run step's line end then faults inside the C library.
-    Standard_Output.Stream = reinterpret_cast<std::FILE*>(static_cast<std::uintptr_t>(16));
+    // The end-of-run step ends the line, then faults on the next record.
+    Standard_Output.Next = reinterpret_cast<File_Control_Block*>(static_cast<std::uintptr_t>(16));
   } else if (M == "full-message") {
     // A message of exactly 200 characters, with no zero byte after it.
     struct {

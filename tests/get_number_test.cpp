@@ -290,7 +290,8 @@ TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
   std::FILE* Failing = test::Stream_That_Fails_Reads();
   ASSERT_NE(Failing, nullptr);
   Text_File In;
-  Open_System_File(In, Failing, File_Mode::In_File);
+  static Input_Block Block;
+  Open_System_File(In, Failing, File_Mode::In_File, &Block);
   std::int32_t Whole = 0;
   try {
     Get(&In, Whole);

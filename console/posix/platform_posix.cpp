@@ -1,4 +1,5 @@
-// The POSIX platform: Linux and the C library's streams.
+// The POSIX platform: Linux descriptors.
+#include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,19 +8,41 @@
 
 namespace console::platform {
 
-bool Read_Failed(std::FILE* Stream) noexcept { return ferror_unlocked(Stream) != 0; }
+int Descriptor_Of(std::FILE* Stream) noexcept { return fileno(Stream); }
 
-bool Unget_Byte(int Byte, std::FILE* Stream) noexcept { return ungetc(Byte, Stream) != EOF; }
-
-void Clear_Error(std::FILE* Stream) noexcept { clearerr_unlocked(Stream); }
-
-bool Is_Regular_File(std::FILE* Stream) noexcept {
-  const int Descriptor = fileno(Stream);
+bool Is_Regular_File(int Descriptor) noexcept {
   struct stat Info;
   return Descriptor >= 0 && fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
 }
 
-bool Write_Line_End_At_Once(std::FILE* Stream) noexcept { return write(fileno(Stream), "\n", 1) == 1; }
+long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept {
+  ssize_t Got;
+  do {
+    Got = read(Descriptor, Buffer, Capacity);
+  } while (Got < 0 && errno == EINTR);
+  return static_cast<long>(Got);
+}
+
+void Give_Back(int Descriptor, std::size_t Unused) noexcept {
+  if (Unused != 0) (void)lseek(Descriptor, -static_cast<off_t>(Unused), SEEK_CUR);
+}
+
+bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept {
+  while (Length != 0) {
+    const ssize_t Put = write(Descriptor, Block, Length);
+    if (Put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (Put == 0) {  // a device that takes nothing would be asked for ever
+      errno = EIO;
+      return false;
+    }
+    Block += Put;
+    Length -= static_cast<std::size_t>(Put);
+  }
+  return true;
+}
 
 void Write_Error_Byte(char Byte) noexcept {
   const ssize_t Ignored = write(STDERR_FILENO, &Byte, 1);

@@ -1,4 +1,7 @@
-// The Windows platform: the C runtime's streams in text mode.
+// The Windows platform: the C runtime's descriptors in text mode. A line
+// end written reaches the console, pipe or file as CR LF, and CR LF read
+// comes in as one line end.
+#include <errno.h>
 #include <io.h>
 #include <stdlib.h>
 #include <windows.h>
@@ -7,22 +10,46 @@
 
 namespace console::platform {
 
-bool Read_Failed(std::FILE* Stream) noexcept { return ferror(Stream) != 0; }
+namespace {
 
-bool Unget_Byte(int Byte, std::FILE* Stream) noexcept { return ungetc(Byte, Stream) != EOF; }
+// The runtime counts in int: no more than this in one call.
+constexpr std::size_t Largest_Transfer = 1u << 30;
 
-void Clear_Error(std::FILE* Stream) noexcept { clearerr(Stream); }
+}  // namespace
+
+int Descriptor_Of(std::FILE* Stream) noexcept { return _fileno(Stream); }
 
 // A regular file is a disk file; consoles, pipes and devices are not.
-bool Is_Regular_File(std::FILE* Stream) noexcept {
-  const int Descriptor = _fileno(Stream);
+bool Is_Regular_File(int Descriptor) noexcept {
   if (Descriptor < 0) return false;
   const auto Handle = reinterpret_cast<HANDLE>(_get_osfhandle(Descriptor));
   return Handle != INVALID_HANDLE_VALUE && GetFileType(Handle) == FILE_TYPE_DISK;
 }
 
-// The descriptor is in text mode too, so the line end reaches it as CR LF.
-bool Write_Line_End_At_Once(std::FILE* Stream) noexcept { return _write(_fileno(Stream), "\n", 1) == 1; }
+long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept {
+  const auto Asked = static_cast<unsigned>(Capacity < Largest_Transfer ? Capacity : Largest_Transfer);
+  return _read(Descriptor, Buffer, Asked);
+}
+
+// Text mode reads CR LF as one byte, so a count of bytes read says nothing
+// exact about the file offset; the offset stays where the last read left
+// it, as the runtime's own streams leave it.
+void Give_Back(int, std::size_t) noexcept {}
+
+bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept {
+  while (Length != 0) {
+    const auto Asked = static_cast<unsigned>(Length < Largest_Transfer ? Length : Largest_Transfer);
+    const int Put = _write(Descriptor, Block, Asked);
+    if (Put < 0) return false;
+    if (Put == 0) {  // a device that takes nothing would be asked for ever
+      errno = EIO;
+      return false;
+    }
+    Block += Put;
+    Length -= static_cast<std::size_t>(Put);
+  }
+  return true;
+}
 
 void Write_Error_Byte(char Byte) noexcept { (void)_write(2, &Byte, 1); }
 

@@ -1,9 +1,11 @@
-// Output records that only the C library of Linux can make: one that keeps
-// every platform write apart (a cookie stream), and one on /dev/full.
+// Records that only Linux can make: an output that keeps every write
+// apart (one end of a packet socket pair), outputs and inputs in memory
+// (memory files), and an output on /dev/full.
 #pragma once
 
-#include <stdio.h>
-#include <sys/types.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,39 +16,94 @@
 
 namespace test {
 
-// An unbuffered output record that keeps every platform write apart, so a
-// test sees how many writes each operation made and what each carried.
+// A stream over a new memory file holding Bytes, its offset at 0.
+inline std::FILE* Memory_File(const std::string& Bytes = {}) {
+  const int Descriptor = memfd_create("test", 0);
+  if (Descriptor < 0) std::abort();
+  if (!Bytes.empty() && write(Descriptor, Bytes.data(), Bytes.size()) != static_cast<ssize_t>(Bytes.size())) {
+    std::abort();
+  }
+  lseek(Descriptor, 0, SEEK_SET);
+  std::FILE* Stream = fdopen(Descriptor, Bytes.empty() ? "w+" : "r");
+  if (Stream == nullptr) std::abort();
+  return Stream;
+}
+
+// An output record on a packet socket: the other end receives every write
+// as one packet, so a test sees how many writes each operation made and
+// what each carried.
 class Counting_Output {
  public:
   Counting_Output() {
-    cookie_io_functions_t Functions{};
-    Functions.write = [](void* Self, const char* Buf, std::size_t Size) -> ssize_t {
-      static_cast<Counting_Output*>(Self)->Writes.emplace_back(Buf, Size);
-      return static_cast<ssize_t>(Size);
-    };
-    Stream_ = fopencookie(this, "w", Functions);
-    std::setvbuf(Stream_, nullptr, _IONBF, 0);
+    int Ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Ends) != 0) std::abort();
+    Receiver_ = Ends[1];
+    Stream_ = fdopen(Ends[0], "w");
+    if (Stream_ == nullptr) std::abort();
     console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
   }
-  ~Counting_Output() { std::fclose(Stream_); }
+  ~Counting_Output() {
+    std::fclose(Stream_);
+    close(Receiver_);
+  }
   Counting_Output(const Counting_Output&) = delete;
   Counting_Output& operator=(const Counting_Output&) = delete;
 
-  std::string Bytes() const {
+  // Every write so far, one string each.
+  const std::vector<std::string>& Writes() {
+    static char Packet[1 << 16];
+    for (;;) {
+      const ssize_t Got = recv(Receiver_, Packet, sizeof Packet, MSG_DONTWAIT);
+      if (Got < 0) break;
+      Writes_.emplace_back(Packet, static_cast<std::size_t>(Got));
+    }
+    return Writes_;
+  }
+
+  std::string Bytes() {
     std::string All;
-    for (const auto& W : Writes) All += W;
+    for (const auto& W : Writes()) All += W;
     return All;
   }
 
   console::Text_File File;
-  std::vector<std::string> Writes;
+
+ private:
+  std::FILE* Stream_;
+  int Receiver_;
+  std::vector<std::string> Writes_;
+};
+
+// An output record on a memory file, for outputs of any length.
+class Memory_Output {
+ public:
+  Memory_Output() : Stream_(Memory_File()) {
+    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
+  }
+  ~Memory_Output() { std::fclose(Stream_); }
+  Memory_Output(const Memory_Output&) = delete;
+  Memory_Output& operator=(const Memory_Output&) = delete;
+
+  std::string Bytes() const {
+    std::string All;
+    char Chunk[4096];
+    for (off_t At = 0;;) {
+      const ssize_t Got = pread(File.Descriptor, Chunk, sizeof Chunk, At);
+      if (Got <= 0) break;
+      All.append(Chunk, static_cast<std::size_t>(Got));
+      At += Got;
+    }
+    return All;
+  }
+
+  console::Text_File File;
 
  private:
   std::FILE* Stream_;
 };
 
-// An unbuffered output record on /dev/full: every write is refused with
-// "No space left on device".
+// An output record on /dev/full: every write is refused with "No space
+// left on device".
 class Full_Output {
  public:
   Full_Output() {
@@ -58,8 +115,6 @@ class Full_Output {
   ~Full_Output() { std::fclose(Stream_); }
   Full_Output(const Full_Output&) = delete;
   Full_Output& operator=(const Full_Output&) = delete;
-
-  bool Error_Indicator() const { return std::ferror(Stream_) != 0; }
 
   console::Text_File File;
 

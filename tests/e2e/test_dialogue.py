@@ -6,6 +6,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import unittest
 
 # A binary built for another machine runs under its emulator, given as a
@@ -199,6 +200,78 @@ class Transcripts(unittest.TestCase):
             _, err, status = run(b"1\n", stdout=full)
         self.assertEqual(err.decode(), "\nraised DEVICE_ERROR : No space left on device\n")
         self.assertEqual(status, 1)
+
+
+# How many bytes of standard input one read may take: the program's input
+# block, less the byte it keeps for handing the last one back.
+READ_AHEAD = 65535
+
+
+def twelve_figures_then(rest, padding=0):
+    """One year's input whose twelfth figure, 12, ends at the given offset
+    past the padding blanks, followed by the rest."""
+    return b"1\n" + b" " * padding + b"1 2 3 4 5 6 7 8 9 10 11 12" + rest
+
+
+@unittest.skipIf(WINDOWS, "text mode counts read bytes after CR LF became LF: "
+                          "the offset stays where the last read left it")
+class Input_Left_For_The_Next_Reader(unittest.TestCase):
+    """What the next reader of standard input gets after a run, as in
+    { skytally; cat; } < file: exactly the bytes after the last one the
+    readers used; a byte they looked at and handed back is not used."""
+
+    def rest_of_file(self, data):
+        with tempfile.TemporaryFile() as f:
+            f.write(data)
+            f.seek(0)
+            p = subprocess.run(SKYTALLY, stdin=f, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, timeout=60)
+            return f.read(), p.returncode
+
+    def test_a_regular_file_is_left_after_the_last_byte_used(self):
+        cases = [
+            # (the input after the twelfth figure, what is left, status)
+            (b"x rest\nmore\n", b"x rest\nmore\n", 0),
+            (b"\nrest\n", b"\nrest\n", 0),
+            (b"\r\nrest\n", b"\nrest\n", 0),     # CR LF is one line end
+            (b"\r\r\nrest\n", b"\r\r\nrest\n", 0),
+            (b"5.25 more", b" more", 0),         # the figure 125.25
+            (b".x rest", b"x rest", 0),          # 12. is a real
+            (b"#1x rest", b"x rest", 1),         # 12#1 then x: not a number
+            (b"", b"", 0),
+        ]
+        for tail, want, status in cases:
+            # The input before the tail is 28 bytes and the padding: these
+            # put the tail's first bytes on either side of the first and
+            # the second block boundary.
+            for padding in (0, *range(READ_AHEAD - 30, READ_AHEAD - 25),
+                            2 * READ_AHEAD - 29, 2 * READ_AHEAD - 28, 200000):
+                with self.subTest(tail=tail, padding=padding):
+                    self.assertEqual(self.rest_of_file(twelve_figures_then(tail, padding)),
+                                     (want, status))
+
+    def test_a_pipe_keeps_all_but_at_most_one_read(self):
+        for padding in (0, 100000):
+            with self.subTest(padding=padding):
+                data = twelve_figures_then(b" tail" * 40000, padding)
+                after_file, _ = self.rest_of_file(data)
+                used = len(data) - len(after_file)
+                # The program reads the pipe; this test writes the data
+                # and then reads what the program left.
+                r, w = os.pipe()
+                writer = threading.Thread(target=lambda: (os.write(w, data), os.close(w)))
+                try:
+                    p = subprocess.Popen(SKYTALLY, stdin=r, stdout=subprocess.DEVNULL)
+                    writer.start()
+                    self.assertEqual(p.wait(timeout=60), 0)
+                    with os.fdopen(r, "rb", closefd=False) as left:
+                        rest = left.read()
+                    writer.join(timeout=60)
+                finally:
+                    os.close(r)
+                self.assertTrue(data.endswith(rest))
+                self.assertLessEqual(used, len(data) - len(rest))
+                self.assertLessEqual(len(data) - len(rest), used + READ_AHEAD)
 
 
 @unittest.skipIf(WINDOWS, "strace sees wine's calls, not the program's")

@@ -146,8 +146,9 @@ class Faults(unittest.TestCase):
 
     def test_fault_in_the_end_of_run_step(self):
         # An error escaping the end-of-run step, a fault included, is
-        # reported as the step's failure.
-        self.check("midline-fault-in-end-of-run", "partial",
+        # reported as the step's failure. The probe's fault comes after
+        # the step has ended standard output's line.
+        self.check("midline-fault-in-end-of-run", "partial\n",
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
 
     def test_fault_whose_end_of_run_fails(self):

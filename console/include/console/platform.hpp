@@ -1,7 +1,6 @@
 // Everything the text layer and the program need of the operating system.
-// The build adds the folder of one platform (posix/, ...), which defines
-// these: the calls on the hot path inline in platform_inline.hpp, the
-// rest in that folder's source.
+// The build adds the source of one platform (posix/, windows/), which
+// defines these.
 #pragma once
 
 #include <cstddef>
@@ -9,32 +8,27 @@
 
 namespace console::platform {
 
-// The stream calls of one thread, without the stream's lock.
+// The descriptor under a C stream, or -1 when it has none.
+int Descriptor_Of(std::FILE* Stream) noexcept;
 
-// The next byte, or EOF at the end of the input or on a read error.
-inline int Get_Byte(std::FILE* Stream) noexcept;
-// The end-of-input indicator of the stream.
-inline bool At_End(std::FILE* Stream) noexcept;
-// The error indicator of the stream.
-bool Read_Failed(std::FILE* Stream) noexcept;
-// Hands one byte back to the stream; false when it is refused.
-bool Unget_Byte(int Byte, std::FILE* Stream) noexcept;
+// Whether the descriptor is a regular disk file.
+bool Is_Regular_File(int Descriptor) noexcept;
 
-// One byte out; false when the stream refuses it.
-inline bool Put_Byte(int Byte, std::FILE* Stream) noexcept;
-// A block out as one write; false when the stream refuses it, with the
-// reason in errno.
-inline bool Write_Block(const char* Block, std::size_t Length, std::FILE* Stream) noexcept;
-// Clears the stream's error indicator.
-void Clear_Error(std::FILE* Stream) noexcept;
+// One read of at most Capacity bytes: how many came, 0 at the end of the
+// input, -1 on a read error. An interrupted read is made again.
+long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept;
 
-// Whether the stream's descriptor is a regular disk file.
-bool Is_Regular_File(std::FILE* Stream) noexcept;
+// Moves the offset of a regular file back over bytes read and not used,
+// so that the next reader of the file starts with them.
+void Give_Back(int Descriptor, std::size_t Unused) noexcept;
 
-// For the end of a run that cannot raise: a line end straight to the
-// stream's descriptor, and one byte straight to standard error. Both are
-// safe in a fault handler.
-bool Write_Line_End_At_Once(std::FILE* Stream) noexcept;
+// Writes the whole block, writing on after a short write; false when the
+// descriptor refuses it, with the reason in errno. A line end is written
+// as LF and reaches the file as the platform's text mode has it. Safe in a
+// fault handler.
+bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept;
+
+// One byte straight to standard error; safe in a fault handler.
 void Write_Error_Byte(char Byte) noexcept;
 
 // Ends the process at once with the status: no exit handler runs.
@@ -45,5 +39,3 @@ void Write_Error_Byte(char Byte) noexcept;
 void Keep_Write_Failures_As_Errors() noexcept;
 
 }  // namespace console::platform
-
-#include "platform_inline.hpp"

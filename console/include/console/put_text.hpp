@@ -22,10 +22,10 @@ void New_Line(Positive_Count Spacing = 1);
 // an input record.
 Text_File& Check_Write_Status(File_Type File);
 
-// One byte to the platform stream.
+// One byte to the stream's descriptor.
 void Putc(int Character, Text_File& File);
 
-// A block of bytes to the platform stream, in a single write.
+// A block of bytes to the stream's descriptor, in a single write.
 void Write_Buf(Text_File& File, const char* Buf, std::size_t Length);
 
 // A formatted number field: kept on one line when lines are bounded, then

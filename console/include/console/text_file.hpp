@@ -2,6 +2,7 @@
 // of open records, start-up and the end-of-run step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,10 +21,19 @@ enum class File_Mode : std::uint8_t { In_File = 0, Inout_File = 1, Out_File = 2,
 // The part that every kind of open file has.
 struct File_Control_Block {
   std::FILE* Stream = nullptr;
+  int Descriptor = -1;  // the stream's descriptor, which reads and writes go to
   File_Mode Mode = File_Mode::In_File;
   bool Is_Regular_File = false;  // decided once, when the record is opened
   File_Control_Block* Next = nullptr;
   File_Control_Block* Prev = nullptr;
+};
+
+// The storage of an input record: one block read from the descriptor at a
+// time, after one byte kept from the block before, so that the last byte
+// handed out can always be handed back.
+inline constexpr std::size_t Input_Block_Size = 65536;
+struct Input_Block {
+  unsigned char Bytes[Input_Block_Size];
 };
 
 // A text stream: the counters and the reading state.
@@ -33,8 +43,12 @@ struct Text_File : File_Control_Block {
   Count Col = 1;
   Count Line_Length = 0;  // 0: unbounded
 
-  // One character handed back by the loaders, delivered by the next read.
-  int Pushed_Back = -1;
+  // Reading: the bytes read from the descriptor and not yet handed out are
+  // [Next_Byte, End_Byte) of Block; Input_Ended once a read found none.
+  Input_Block* Block = nullptr;
+  const unsigned char* Next_Byte = nullptr;
+  const unsigned char* End_Byte = nullptr;
+  bool Input_Ended = false;
 };
 
 // A handle: the null handle refers to no open record.
@@ -56,8 +70,9 @@ inline void Count_Up(Count& Counter, Count By = 1) noexcept {
   Counter = (Counter > Count_Last - By) ? Count_Last : Counter + By;
 }
 
-// Fills in a record for an already open platform stream.
-void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode);
+// Fills in a record for an already open platform stream. An input record
+// reads into Block, which outlives it; an output record takes none.
+void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode, Input_Block* Block = nullptr);
 
 // Inserts the record at the head of the open chain.
 void Chain_File(File_Control_Block& File) noexcept;
@@ -69,7 +84,8 @@ void Make_Unbuffered(Text_File& File) noexcept;
 void Initialize_Standard_Files();
 
 // Closes one record: clears the current handles that refer to it, ends an
-// unfinished output line, unlinks it. The platform stream stays open.
+// unfinished output line, gives the bytes read ahead of an input record
+// back to a regular file, unlinks it. The platform stream stays open.
 void Close(Text_File& File);
 
 // End of run: closes every record on the chain, head first. If closing a
@@ -78,7 +94,8 @@ void Finalize();
 
 // The same closing steps for a run ended by a processor fault, using only
 // what is safe in a signal handler: an unfinished line gets its line end
-// by one direct write to the stream's descriptor. Returns false, and
+// by one direct write to the stream's descriptor, and bytes read ahead go
+// back to a regular file as in Close. Returns false, and
 // leaves that record and the rest open, when such a write fails.
 bool Finalize_After_Fault() noexcept;
 

@@ -51,16 +51,19 @@ class Extended {
 // (bits 10-11 = 00), all six exceptions masked (bits 0-5 set).
 inline constexpr unsigned short Extended_Control_Word = 0x037F;
 
-// Puts the x87 unit into exactly that state, whatever state it was left in.
-inline void Set_Extended_Mode() noexcept {
-  unsigned short Word = Extended_Control_Word;
-  __asm__ __volatile__("fldcw %0" : : "m"(Word) : "memory");
-}
-
 inline unsigned short Get_Extended_Control_Word() noexcept {
   unsigned short Word;
   __asm__ __volatile__("fnstcw %0" : "=m"(Word) : : "memory");
   return Word;
+}
+
+// Puts the x87 unit into exactly that state, whatever state it was left
+// in. Storing the word is cheap and loading it is not, so it is loaded only
+// when it differs, which after start-up is only when other code changed it.
+inline void Set_Extended_Mode() noexcept {
+  if (Get_Extended_Control_Word() == Extended_Control_Word) return;
+  unsigned short Word = Extended_Control_Word;
+  __asm__ __volatile__("fldcw %0" : : "m"(Word) : "memory");
 }
 
 // 10^0 .. 10^22, each exact in the extended format (5^22 < 2^64).
