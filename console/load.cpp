@@ -10,7 +10,7 @@ namespace {
 constexpr int Line_Mark = '\n';
 constexpr int Page_Mark = '\f';
 
-void Store_Char(Text_File& File, Literal& Lit, int C) noexcept {
+inline void Store_Char(Text_File& File, Literal& Lit, int C) noexcept {
   Count_Up(File.Col);
   if (Lit.Ptr < Literal::Max_Length) {
     ++Lit.Ptr;
@@ -22,7 +22,7 @@ void Store_Char(Text_File& File, Literal& Lit, int C) noexcept {
 
 // Takes the next character if it is one of the two wanted; reports whether
 // it did.
-bool Load(Text_File& File, Literal& Lit, char Wanted_1, char Wanted_2) {
+inline bool Load(Text_File& File, Literal& Lit, char Wanted_1, char Wanted_2) {
   const int C = Getc(File);
   if (C == static_cast<unsigned char>(Wanted_1) || C == static_cast<unsigned char>(Wanted_2)) {
     Store_Char(File, Lit, C);
@@ -32,7 +32,7 @@ bool Load(Text_File& File, Literal& Lit, char Wanted_1, char Wanted_2) {
   return false;
 }
 
-bool Load(Text_File& File, Literal& Lit, char Wanted) { return Load(File, Lit, Wanted, Wanted); }
+inline bool Load(Text_File& File, Literal& Lit, char Wanted) { return Load(File, Lit, Wanted, Wanted); }
 
 // A numeral: digits, with an underscore allowed only right after a digit.
 template <bool (*Is_Numeral_Digit)(int) noexcept>

@@ -40,13 +40,11 @@ void Putc(int Character, Text_File& File) {
   }
 }
 
-void Write_Buf(Text_File& File, const char* Buf, std::size_t Length) {
-  if (Length == 0) return;
-  errno = 0;
-  if (!platform::Write_Block(File.Descriptor, Buf, Length)) {
-    Raise(Error_Kind::DEVICE_ERROR, std::strerror(errno));
-  }
-}
+namespace detail {
+
+void Write_Failed() { Raise(Error_Kind::DEVICE_ERROR, std::strerror(errno)); }
+
+}  // namespace detail
 
 void Put(File_Type File, std::string_view Item) {
   Text_File& Out = Check_Write_Status(File);

@@ -26,8 +26,10 @@ Extended Power_Of_Base(Extended Base, std::int32_t N) noexcept {
 // Once a value is zero or infinite, further scaling cannot change it.
 bool Settled(Extended V) noexcept { return V.Is_Zero() || V.Is_Inf(); }
 
-// Uval times 10^S, applied in exact steps of at most 10^22.
-Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
+// Uval times 10^S, applied in exact steps of at most 10^22. Inline: most
+// literals need one step or none.
+inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
+  if (S == 0) return Uval;
   if (S > 0) {
     while (S > Max_Power && !Settled(Uval)) {
       Uval = Uval * Powten[Max_Power];

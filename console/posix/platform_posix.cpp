@@ -27,21 +27,20 @@ void Give_Back(int Descriptor, std::size_t Unused) noexcept {
   if (Unused != 0) (void)lseek(Descriptor, -static_cast<off_t>(Unused), SEEK_CUR);
 }
 
-bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept {
-  while (Length != 0) {
-    const ssize_t Put = write(Descriptor, Block, Length);
+bool Write_Rest(int Descriptor, const char* Block, std::size_t Length, long Put) noexcept {
+  for (;;) {
     if (Put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (Put == 0) {  // a device that takes nothing would be asked for ever
+      if (errno != EINTR) return false;
+    } else if (Put == 0) {  // a device that takes nothing would be asked for ever
       errno = EIO;
       return false;
+    } else {
+      Block += Put;
+      Length -= static_cast<std::size_t>(Put);
+      if (Length == 0) return true;
     }
-    Block += Put;
-    Length -= static_cast<std::size_t>(Put);
+    Put = write(Descriptor, Block, Length);
   }
-  return true;
 }
 
 void Write_Error_Byte(char Byte) noexcept {

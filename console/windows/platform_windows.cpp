@@ -10,13 +10,6 @@
 
 namespace console::platform {
 
-namespace {
-
-// The runtime counts in int: no more than this in one call.
-constexpr std::size_t Largest_Transfer = 1u << 30;
-
-}  // namespace
-
 int Descriptor_Of(std::FILE* Stream) noexcept { return _fileno(Stream); }
 
 // A regular file is a disk file; consoles, pipes and devices are not.
@@ -36,10 +29,8 @@ long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noe
 // it, as the runtime's own streams leave it.
 void Give_Back(int, std::size_t) noexcept {}
 
-bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept {
-  while (Length != 0) {
-    const auto Asked = static_cast<unsigned>(Length < Largest_Transfer ? Length : Largest_Transfer);
-    const int Put = _write(Descriptor, Block, Asked);
+bool Write_Rest(int Descriptor, const char* Block, std::size_t Length, long Put) noexcept {
+  for (;;) {
     if (Put < 0) return false;
     if (Put == 0) {  // a device that takes nothing would be asked for ever
       errno = EIO;
@@ -47,8 +38,9 @@ bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept
     }
     Block += Put;
     Length -= static_cast<std::size_t>(Put);
+    if (Length == 0) return true;
+    Put = _write(Descriptor, Block, static_cast<unsigned>(Length < Largest_Transfer ? Length : Largest_Transfer));
   }
-  return true;
 }
 
 void Write_Error_Byte(char Byte) noexcept { (void)_write(2, &Byte, 1); }

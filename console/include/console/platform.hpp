@@ -1,6 +1,7 @@
 // Everything the text layer and the program need of the operating system.
-// The build adds the source of one platform (posix/, windows/), which
-// defines these.
+// The build adds the folder of one platform (posix/, windows/), which
+// defines these: the write inline in platform_inline.hpp, the rest in that
+// folder's source.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +26,12 @@ void Give_Back(int Descriptor, std::size_t Unused) noexcept;
 // Writes the whole block, writing on after a short write; false when the
 // descriptor refuses it, with the reason in errno. A line end is written
 // as LF and reaches the file as the platform's text mode has it. Safe in a
-// fault handler.
-bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept;
+// fault handler. Inline, in the platform's platform_inline.hpp.
+inline bool Write_Block(int Descriptor, const char* Block, std::size_t Length) noexcept;
+
+// The rest of Write_Block after a first write that did not take the whole
+// block: Put is what that write returned.
+bool Write_Rest(int Descriptor, const char* Block, std::size_t Length, long Put) noexcept;
 
 // One byte straight to standard error; safe in a fault handler.
 void Write_Error_Byte(char Byte) noexcept;
@@ -39,3 +44,5 @@ void Write_Error_Byte(char Byte) noexcept;
 void Keep_Write_Failures_As_Errors() noexcept;
 
 }  // namespace console::platform
+
+#include "platform_inline.hpp"

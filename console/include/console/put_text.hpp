@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform.hpp"
 #include "text_file.hpp"
 
 namespace console {
@@ -25,8 +26,17 @@ Text_File& Check_Write_Status(File_Type File);
 // One byte to the stream's descriptor.
 void Putc(int Character, Text_File& File);
 
-// A block of bytes to the stream's descriptor, in a single write.
-void Write_Buf(Text_File& File, const char* Buf, std::size_t Length);
+namespace detail {
+// DEVICE_ERROR with the platform's text for the error number in errno.
+[[noreturn]] void Write_Failed();
+}  // namespace detail
+
+// A block of bytes to the stream's descriptor, in a single write. Inline:
+// each call level between a writer and the system call costs a
+// mispredicted return after it.
+inline void Write_Buf(Text_File& File, const char* Buf, std::size_t Length) {
+  if (Length != 0 && !platform::Write_Block(File.Descriptor, Buf, Length)) detail::Write_Failed();
+}
 
 // A formatted number field: kept on one line when lines are bounded, then
 // written as one text.
