@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace console {
 
@@ -19,6 +20,22 @@ inline std::size_t Set_Digits(std::uint64_t U, unsigned Base, char* S) noexcept 
     U /= Base;
   } while (U != 0);
   for (std::size_t K = 0; K < N; ++K) S[K] = Reverse[N - 1 - K];
+  return N;
+}
+
+// The same for base 10 and 32 bits, the images of every prompt and field:
+// division by a constant, digits built from the right.
+inline constexpr std::size_t Max_Decimal_Digits = 10;
+
+inline std::size_t Set_Decimal_Digits(std::uint32_t U, char* S) noexcept {
+  char Reverse[Max_Decimal_Digits];
+  char* First = Reverse + Max_Decimal_Digits;
+  do {
+    *--First = static_cast<char>('0' + U % 10);
+    U /= 10;
+  } while (U != 0);
+  const auto N = static_cast<std::size_t>(Reverse + Max_Decimal_Digits - First);
+  std::memcpy(S, First, N);
   return N;
 }
 

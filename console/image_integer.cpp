@@ -26,7 +26,7 @@ std::size_t Pad_Left(char* S, std::size_t Length, Field Width) noexcept {
 std::size_t Set_Image_Integer(std::int32_t V, char* S) noexcept {
   std::size_t P = 0;
   if (V < 0) S[P++] = '-';
-  return P + Set_Digits(Magnitude(V), 10, S + P);
+  return P + Set_Decimal_Digits(Magnitude(V), S + P);
 }
 
 std::size_t Set_Image_Width_Integer(std::int32_t V, Field Width, char* S) noexcept {
@@ -44,12 +44,9 @@ std::size_t Set_Image_Based_Integer(std::int32_t V, Field Width, Number_Base Bas
 }
 
 Integer_Image Image_Integer(std::int32_t V) noexcept {
-  Integer_Image Image{};
-  char Digits[Max_Digits];
-  const std::size_t N = Set_Digits(Magnitude(V), 10, Digits);
+  Integer_Image Image;
   Image.Data[0] = V < 0 ? '-' : ' ';
-  std::memcpy(Image.Data + 1, Digits, N);  // at most 10 digits
-  Image.Length = N + 1;
+  Image.Length = 1 + Set_Decimal_Digits(Magnitude(V), Image.Data + 1);
   return Image;
 }
 
