@@ -7,10 +7,8 @@
 
 namespace console {
 
-// Skips blanks, line marks and (in a regular file) page marks; END_ERROR if
-// the input ends first. The first other character stays unread.
-void Load_Skip(Text_File& File);
-
+// Each skips blanks, line marks and (in a regular file) page marks first;
+// END_ERROR if the input ends before anything else.
 void Load_Integer(Text_File& File, Literal& Lit);
 void Load_Real(Text_File& File, Literal& Lit);
 
