@@ -2,7 +2,9 @@
 // check that no single input takes long.
 #pragma once
 
+#include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,13 +26,16 @@ inline double Cpu_Seconds() noexcept {
   return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
 }
 
-// An input record over a memory file holding the bytes; Regular says
-// whether it reads like a regular file (form feeds are page marks) or like
-// a pipe.
+// An input record over the bytes. Read like a regular file (form feeds
+// are page marks), it is a memory file, read a block at a time; read like
+// a pipe, it is a packet socket that the bytes arrive on in pieces of 1 to
+// 64 bytes, each read taking one piece, so that every input also puts the
+// ends of the reader's blocks at places of its own.
 class Memory_Input {
  public:
-  Memory_Input(const std::uint8_t* Data, std::size_t Size, bool Regular)
-      : Stream_(test::Memory_File(std::string(reinterpret_cast<const char*>(Data), Size))) {
+  Memory_Input(const std::uint8_t* Data, std::size_t Size, bool Regular) {
+    const std::string Bytes(reinterpret_cast<const char*>(Data), Size);
+    Stream_ = Regular ? test::Memory_File(Bytes) : In_Pieces(Bytes);
     console::Open_System_File(File, Stream_, console::File_Mode::In_File, &Block_);
     File.Is_Regular_File = Regular;
   }
@@ -48,6 +53,30 @@ class Memory_Input {
   console::Text_File File;
 
  private:
+  // The reading end of a packet socket holding the bytes, in pieces whose
+  // lengths follow from the bytes themselves; at most 256 pieces, the last
+  // taking what is left, which the socket's buffer holds without a reader.
+  static std::FILE* In_Pieces(const std::string& Bytes) {
+    int Ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Ends) != 0) std::abort();
+    const int Room = 1 << 20;
+    setsockopt(Ends[0], SOL_SOCKET, SO_SNDBUF, &Room, sizeof Room);
+    std::uint32_t Hash = 2166136261u;
+    for (const char C : Bytes) Hash = (Hash ^ static_cast<unsigned char>(C)) * 16777619u;
+    std::size_t At = 0;
+    for (int Piece = 1; At < Bytes.size(); ++Piece) {
+      Hash = Hash * 1103515245u + 12345u;
+      std::size_t Length = Piece == 256 ? Bytes.size() - At : 1 + (Hash >> 16) % 64;
+      if (Length > Bytes.size() - At) Length = Bytes.size() - At;
+      if (send(Ends[0], Bytes.data() + At, Length, 0) != static_cast<ssize_t>(Length)) std::abort();
+      At += Length;
+    }
+    close(Ends[0]);
+    std::FILE* Stream = fdopen(Ends[1], "r");
+    if (Stream == nullptr) std::abort();
+    return Stream;
+  }
+
   console::Input_Block Block_;
   std::FILE* Stream_;
 };
