@@ -39,7 +39,8 @@ bool Write_Rest(int Descriptor, const char* Block, std::size_t Length, long Put)
     Block += Put;
     Length -= static_cast<std::size_t>(Put);
     if (Length == 0) return true;
-    Put = _write(Descriptor, Block, static_cast<unsigned>(Length < Largest_Transfer ? Length : Largest_Transfer));
+    Put = _write(Descriptor, Block,
+                 static_cast<unsigned>(Length < Largest_Transfer ? Length : Largest_Transfer));
   }
 }
 
