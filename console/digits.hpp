@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace console {
 
@@ -24,18 +23,23 @@ inline std::size_t Set_Digits(std::uint64_t U, unsigned Base, char* S) noexcept 
 }
 
 // The same for base 10 and 32 bits, the images of every prompt and field:
-// division by a constant, digits built from the right.
+// the count of digits first, then each digit in its place from the right,
+// dividing by a constant.
 inline constexpr std::size_t Max_Decimal_Digits = 10;
 
+inline std::size_t Decimal_Digit_Count(std::uint32_t U) noexcept {
+  std::size_t N = 1;
+  for (std::uint64_t Power = 10; N < Max_Decimal_Digits && U >= Power; Power *= 10) ++N;
+  return N;
+}
+
 inline std::size_t Set_Decimal_Digits(std::uint32_t U, char* S) noexcept {
-  char Reverse[Max_Decimal_Digits];
-  char* First = Reverse + Max_Decimal_Digits;
+  const std::size_t N = Decimal_Digit_Count(U);
+  char* P = S + N;
   do {
-    *--First = static_cast<char>('0' + U % 10);
+    *--P = static_cast<char>('0' + U % 10);
     U /= 10;
   } while (U != 0);
-  const auto N = static_cast<std::size_t>(Reverse + Max_Decimal_Digits - First);
-  std::memcpy(S, First, N);
   return N;
 }
 
