@@ -19,9 +19,12 @@ bool Is_Regular_File(int Descriptor) noexcept {
   return Handle != INVALID_HANDLE_VALUE && GetFileType(Handle) == FILE_TYPE_DISK;
 }
 
+// At most what the runtime's own streams ask for at a time: a console
+// refuses reads far larger than that on some versions of Windows.
+constexpr std::size_t Largest_Read = 4096;
+
 long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept {
-  const auto Asked = static_cast<unsigned>(Capacity < Largest_Transfer ? Capacity : Largest_Transfer);
-  return _read(Descriptor, Buffer, Asked);
+  return _read(Descriptor, Buffer, static_cast<unsigned>(Capacity < Largest_Read ? Capacity : Largest_Read));
 }
 
 // Text mode reads CR LF as one byte, so a count of bytes read says nothing

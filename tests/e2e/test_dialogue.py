@@ -130,6 +130,17 @@ class Transcripts(unittest.TestCase):
         data = "1 1 2 3\n\n\n   4 5\t6\r\n7 8 9 10 11 12 more words 3.x\n\n"
         self.check(data, run_years(1) + results(12, "   78.000", "    6.500"))
 
+    def test_line_ends_across_read_blocks(self):
+        # 80,000 bytes of CR LF line ends before the figures, the pairs at
+        # either parity, so that some CR is the last byte of a read on every
+        # platform; a figure also straddles the blocks.
+        for shift in (b"", b" "):
+            with self.subTest(shift=shift):
+                data = b"1" + shift + b"\r\n" * 40000 + b"1 2 3 4 5 6 7 8 9 10 11 12\r\n"
+                self.check(data, run_years(1) + results(12, "   78.000", "    6.500"))
+        data = b"1\n" + b" " * 65530 + b"1234567 " + b"0 " * 11
+        self.check(data, run_years(1) + results(12, "1234567.000", "102880.586"))
+
     def test_every_number_form(self):
         data = "+1\n16#A#E0 1_0.0 .5e1 2#1.1# 8:7: 1e1 -5 0.000 5. 1E+1 10#1# 1_3.5\n"
         self.check(data, run_years(1) + results(12, "   68.000", "    5.667"))
