@@ -9,7 +9,9 @@ namespace {
 
 // Reads the next block after the byte last delivered, which stays in
 // front of it for Ungetc. False at the end of the input, which is final.
+// A record opened without a block has nowhere to read to: a read error.
 bool Refill(Text_File& File) {
+  if (File.Block == nullptr) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
   unsigned char* const Start = File.Block->Bytes;
   Start[0] = File.End_Byte[-1];
   const long Got = platform::Read_Block(File.Descriptor, Start + 1, Input_Block_Size - 1);

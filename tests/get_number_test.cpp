@@ -289,16 +289,20 @@ TEST(Get_Status, Closed_And_Output_Records) {
 TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
   std::FILE* Failing = test::Stream_That_Fails_Reads();
   ASSERT_NE(Failing, nullptr);
-  Text_File In;
   static Input_Block Block;
-  Open_System_File(In, Failing, File_Mode::In_File, &Block);
-  std::int32_t Whole = 0;
-  try {
-    Get(&In, Whole);
-    ADD_FAILURE();
-  } catch (const Exception_Occurrence& E) {
-    EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
-    EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "character source: read failed");
+  // A stream that fails every read, and a readable record opened without
+  // a block to read into.
+  for (Input_Block* Given : {&Block, static_cast<Input_Block*>(nullptr)}) {
+    Text_File In;
+    Open_System_File(In, Failing, Given != nullptr ? File_Mode::In_File : File_Mode::Inout_File, Given);
+    std::int32_t Whole = 0;
+    try {
+      Get(&In, Whole);
+      ADD_FAILURE();
+    } catch (const Exception_Occurrence& E) {
+      EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
+      EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "character source: read failed");
+    }
   }
   std::fclose(Failing);
 }
