@@ -52,6 +52,7 @@ class Char_Source {
   Text_File& File() noexcept { return File_; }
   Count& Col() noexcept { return Col_; }
 
+ private:
   // Gives the position and column back to the record, for a step that
   // works on the record itself; Take_Back takes them up again after it.
   void Put_Back() noexcept {
@@ -64,7 +65,6 @@ class Char_Source {
     Col_ = File_.Col;
   }
 
- private:
   // Step changes the record only when it returns, not when it raises.
   int Slow(int (*Step)(Text_File&)) {
     Put_Back();
