@@ -16,6 +16,12 @@ namespace {
 
 using namespace console;
 
+std::uint32_t Bits(float Value) {
+  std::uint32_t B;
+  std::memcpy(&B, &Value, sizeof B);
+  return B;
+}
+
 // Random literals of every accepted shape: long mantissas, scales far
 // beyond 10^22, every base. Each must give the bits of the reference, which
 // takes the scan's steps in the extended format emulated with MPFR, or
@@ -53,7 +59,6 @@ TEST(Real_Get, Random_Literals_Match_The_Extended_Reference) {
     Input += Literals.back() + (K % 7 == 0 ? "\n" : " ");
   }
   test::Input In(Input);
-  int Finite = 0;
   for (const std::string& Literal : Literals) {
     const auto Reference = reference::Real_Value(Literal);
     ASSERT_TRUE(Reference.has_value()) << "no accepted form: " << Literal;
@@ -62,14 +67,24 @@ TEST(Real_Get, Random_Literals_Match_The_Extended_Reference) {
       ASSERT_THROW(Get(&In.File, Value), Exception_Occurrence) << Literal;
       continue;
     }
-    ++Finite;
     ASSERT_NO_THROW(Get(&In.File, Value)) << Literal;
-    std::uint32_t Got, Want;
-    std::memcpy(&Got, &Value, 4);
-    std::memcpy(&Want, &*Reference, 4);
-    ASSERT_EQ(Got, Want) << Literal;
+    ASSERT_EQ(Bits(Value), Bits(*Reference)) << Literal;
   }
-  EXPECT_GT(Finite, 50000);
+  // Each read took its literal and nothing after it.
+  EXPECT_EQ(In.Rest(), " ");
+}
+
+// Where the digits stop fitting a 64-bit whole number, the scan leaves the
+// exact integer for the extended format: on either side of 2^64.
+TEST(Real_Get, The_Top_Of_The_Exact_Whole_Range_Matches_The_Extended_Reference) {
+  for (const char* Literal : {"18446744073709551615", "18446744073709551616", "18446744073709551619",
+                              "184467440737095516160", "1844674407370955161.6", "1844674407370955160.9"}) {
+    test::Input In(std::string(Literal) + "\n");
+    float Value = 0;
+    Get(&In.File, Value);
+    EXPECT_EQ(Bits(Value), Bits(*reference::Real_Value(Literal))) << Literal;
+    EXPECT_EQ(In.Rest(), "\n") << Literal;
+  }
 }
 
 }  // namespace

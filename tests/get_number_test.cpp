@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"99999999999999999999#1#\n", Base, 0, "\n"}, Whole_Case{"16#f#e1\n", V, 240, "\n"},
         Whole_Case{"16#F#\n", V, 15, "\n"}, Whole_Case{"16#F_#\n", Bad, 0, "\n"},
         Whole_Case{"16#_F#\n", Field_End, 0, "_F#\n"}, Whole_Case{"8#78#\n", Digit, 0, "\n"},
+        // A bad digit is the fault even when the exponent would also pass the range.
+        Whole_Case{"2#1012#E40\n", Digit, 0, "\n"}, Whole_Case{"8#79#E20\n", Digit, 0, "\n"},
         Whole_Case{"10:99:\n", V, 99, "\n"}, Whole_Case{"16:F#\n", Bad, 0, "#\n"},
         Whole_Case{"5e\t\n", Field_End, 0, "\t\n"},
         // A carriage return alone is an ordinary character, not a blank.

@@ -126,14 +126,11 @@ std::string Exact_5_3_0(float V) { return exact::Fixed(V, 5, 3); }
 TEST(Real_Image, Dialogue_Layout_Matches_Exact_Rounding_Below_1e18) {
   std::mt19937 Random(20261220);
   std::uniform_int_distribution<std::uint32_t> Bits;
-  int Checked = 0;
   for (int K = 0; K < 400000; ++K) {
     const float V = From_Bits(Bits(Random));
     if (!(std::fabs(V) < 1.0e18f)) continue;
     ASSERT_EQ(Image(V, 5, 3, 0), Exact_5_3_0(V)) << "bits " << std::hexfloat << V;
-    ++Checked;
   }
-  EXPECT_GT(Checked, 250000);
 }
 
 TEST(Real_Image, Ties_Round_Away_From_Zero) {

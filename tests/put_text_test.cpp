@@ -164,15 +164,34 @@ TEST(Put_Number, Real_Field_Is_One_Write) {
 }
 
 TEST(Put_Number, Bounded_Lines_Keep_A_Field_Whole) {
+  // On lines of 10 columns: the text before the field, the field's width,
+  // what reaches the stream, and the column after it.
+  struct Case {
+    const char* Before;
+    int Width;
+    const char* Bytes;
+    Count Col;
+    Count Line;
+  };
+  const Case Cases[] = {
+      {"123456", 4, "123456  42", 11, 1},     // ends in the last column: stays on the line
+      {"1234567", 4, "1234567\n  42", 5, 2},  // would end past it: a line end first
+      {"", 10, "        42", 11, 1},          // a whole line's width from column 1
+  };
+  for (const Case& C : Cases) {
+    test::Counting_Output Out;
+    Out.File.Line_Length = 10;
+    Put(&Out.File, C.Before);
+    Put(&Out.File, 42, C.Width, 10);
+    EXPECT_EQ(Out.Bytes(), C.Bytes) << C.Before;
+    EXPECT_EQ(Out.File.Col, C.Col) << C.Before;
+    EXPECT_EQ(Out.File.Line, C.Line) << C.Before;
+  }
   test::Counting_Output Out;
   Out.File.Line_Length = 10;
-  Put(&Out.File, "1234567");
-  Put(&Out.File, 42, 4, 10);  // does not fit after column 8: a line end first
-  EXPECT_EQ(Out.Bytes(), "1234567\n  42");
-  EXPECT_EQ(Out.File.Col, 5);
   const auto E = Raised([&] { Put(&Out.File, 1, 11, 10); });
   EXPECT_EQ(E.Id, Error_Kind::LAYOUT_ERROR);
-  EXPECT_EQ(Out.Bytes(), "1234567\n  42");
+  EXPECT_TRUE(Out.Writes().empty());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(Open_Files, Chain_File_Inserts_At_The_Head) {
   EXPECT_EQ(Open_Files, nullptr);
 }
 
-TEST(Finalize, Closes_Head_First_And_Ends_Unfinished_Lines) {
+TEST(Finalize, Ends_Unfinished_Lines_Clears_The_Handles_And_Keeps_The_Streams) {
   test::Counting_Output Err, Out;
   test::Input In("1 2");
   Chain_File(In.File);
@@ -64,7 +64,9 @@ TEST(Finalize, Closes_Head_First_And_Ends_Unfinished_Lines) {
   EXPECT_EQ(In.Rest(), "1 2");  // the platform streams stay usable
 }
 
-TEST(Finalize, A_Failing_Close_Leaves_The_Rest_Open) {
+// The order shows where a close fails: the records before it on the chain
+// are closed, the ones after it are left as they were.
+TEST(Finalize, Closes_From_The_Head_And_Stops_At_A_Failing_Close) {
   test::Full_Output Full;
   Text_File& Failing = Full.File;
   test::Counting_Output Last, First;

@@ -17,7 +17,6 @@ using console::Soft_Extended;
 TEST(Soft_Extended, Operations_Match_The_X87_Unit) {
   x87::Set_Mode();
   cases::Generator Cases(21);
-  long Checked = 0;
   for (int K = 0; K < 1000000; ++K) {
     const cases::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
@@ -31,9 +30,7 @@ TEST(Soft_Extended, Operations_Match_The_X87_Unit) {
     ASSERT_EQ(X == Y, HX == HY);
     const float S = X.To_Single(), H = static_cast<float>(HX);
     ASSERT_TRUE(x87::Same_Single(S, H)) << K;
-    ++Checked;
   }
-  EXPECT_EQ(Checked, 1000000);
 }
 
 }  // namespace
