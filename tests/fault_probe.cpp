@@ -52,6 +52,9 @@ void Body() {
   } else if (M == "read-only") {
     // Two readable pages: a write to the first faults with the page above readable.
     *static_cast<volatile int*>(Two_Read_Only_Pages()) = 1;
+  } else if (M == "read-only-alone") {
+    // Nothing above the page: no stack could have run into it.
+    *static_cast<volatile int*>(Read_Only_Below_A_Hole()) = 1;
   } else if (M == "recurse") {
     Put(std::to_string(Recurse(0)));
   } else if (M == "trap") {
@@ -67,6 +70,17 @@ void Body() {
     // The report is complete when the exit handlers run.
     std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
     Raise(Error_Kind::DATA_ERROR, "first error");
+  } else if (M == "fault-at-exit-after-completion") {
+    // The end-of-run step has ended when the exit handlers run.
+    std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
+  } else if (M == "end-of-run-twice") {
+    // After the step has run, a record with an unfinished line is on the
+    // chain again: a second run of the step would end that line.
+    Put("partial");
+    End_Of_Run();
+    Put(&Standard_Output, "again");
+    Chain_File(Standard_Output);
+    End_Of_Run();
   } else if (M == "midline-fault-in-end-of-run") {
     // The end-of-run step ends the line, then faults on the next record.
     Standard_Output.Next = reinterpret_cast<File_Control_Block*>(static_cast<std::uintptr_t>(16));
@@ -86,7 +100,8 @@ void Body() {
   } else if (M == "long-message") {
     Raise(Error_Kind::DATA_ERROR, (std::string(199, 'x') + "yz").c_str());
   }
-  // "closed-return" and "": return normally.
+  // "closed-return", "fault-at-exit-after-completion", "end-of-run-twice"
+  // and "": return normally.
 }
 
 }  // namespace

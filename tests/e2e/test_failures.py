@@ -63,6 +63,10 @@ class Faults(unittest.TestCase):
         self.check("read-only", "",
                    report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
 
+    @unittest.skipIf(FOREIGN_PROCESSOR, "not the same fault under emulation")
+    def test_access_with_nothing_mapped_above(self):
+        self.check("read-only-alone", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
+
     # Wine 8 keeps no stack back for the handler of a 32-bit program (it
     # does not honour SetThreadStackGuarantee): the exception's dispatch
     # overflows the stack again and wine ends the process.
@@ -144,6 +148,11 @@ class Faults(unittest.TestCase):
                                      report("STORAGE_ERROR", "stack overflow or erroneous memory access")])
         self.assertEqual(p.returncode, 1)
 
+    def test_fault_at_exit_after_a_completed_run(self):
+        # The end-of-run step is over: the fault is reported as itself.
+        self.check("fault-at-exit-after-completion", "",
+                   report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
+
     def test_fault_in_the_end_of_run_step(self):
         # An error escaping the end-of-run step, a fault included, is
         # reported as the step's failure. The probe's fault comes after
@@ -188,6 +197,11 @@ class Report(unittest.TestCase):
 
     def test_completed_body(self):
         self.assertEqual(run([*FAULT_PROBE]), ("", "", 0))
+
+    def test_end_of_run_step_runs_once(self):
+        # Called again, and once more by the entry point, it writes and
+        # raises nothing.
+        self.assertEqual(run([*FAULT_PROBE, "end-of-run-twice"]), ("partial\nagain", "", 0))
 
 
 @unittest.skipIf(SANITIZED, "the sanitizers bring an allocator and an address space of their own")

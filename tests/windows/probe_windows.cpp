@@ -5,4 +5,10 @@
 
 void* Two_Read_Only_Pages() { return VirtualAlloc(nullptr, 8192, MEM_COMMIT | MEM_RESERVE, PAGE_READONLY); }
 
+// Two pages reserved, the first committed read-only, the second not.
+void* Read_Only_Below_A_Hole() {
+  void* Pages = VirtualAlloc(nullptr, 8192, MEM_RESERVE, PAGE_NOACCESS);
+  return VirtualAlloc(Pages, 4096, MEM_COMMIT, PAGE_READONLY);
+}
+
 void Close_Standard_Output() { _close(1); }
