@@ -2,8 +2,9 @@
 bytes, error report and exit status, with standard input as a pipe and as
 a regular file."""
 
+import errno
 import os
-import shutil
+import socket
 import subprocess
 import tempfile
 import threading
@@ -209,7 +210,11 @@ class Transcripts(unittest.TestCase):
     def test_output_on_a_full_device(self):
         with open("/dev/full", "wb") as full:
             _, err, status = run(b"1\n", stdout=full)
-        self.assertEqual(err.decode(), "\nraised DEVICE_ERROR : No space left on device\n")
+        want = "\nraised DEVICE_ERROR : %s\n" % os.strerror(errno.ENOSPC)
+        if WINDOWS:  # the runtime's text for the error number
+            self.assertRegex(err.decode(), r"^\nraised DEVICE_ERROR : [^\n]+\n$")
+        else:
+            self.assertEqual(err.decode(), want)
         self.assertEqual(status, 1)
 
 
@@ -265,8 +270,7 @@ class Input_Left_For_The_Next_Reader(unittest.TestCase):
         for padding in (0, 100000):
             with self.subTest(padding=padding):
                 data = twelve_figures_then(b" tail" * 40000, padding)
-                after_file, _ = self.rest_of_file(data)
-                used = len(data) - len(after_file)
+                used = len(twelve_figures_then(b"", padding))  # up to the twelfth figure
                 # The program reads the pipe; this test writes the data
                 # and then reads what the program left.
                 r, w = os.pipe()
@@ -285,25 +289,26 @@ class Input_Left_For_The_Next_Reader(unittest.TestCase):
                 self.assertLessEqual(len(data) - len(rest), used + READ_AHEAD)
 
 
-@unittest.skipIf(WINDOWS, "strace sees wine's calls, not the program's")
+@unittest.skipIf(WINDOWS, "a packet socket is Linux's")
 class Platform_Writes(unittest.TestCase):
-    @unittest.skipUnless(shutil.which("strace"), "strace is not installed")
     def test_one_write_per_text_number_field_and_line(self):
-        # The question; per year the three parts of the year line and twelve
-        # prompts; three writes for each of the three result lines.
+        # Standard output a packet socket, which keeps every write as one
+        # packet. The question; per year the three parts of the year line and
+        # twelve prompts; three writes for each of the three result lines.
         for years in (1, 3):
-            with self.subTest(years=years), tempfile.TemporaryDirectory() as tmp:
-                log = os.path.join(tmp, "trace")
-                data = ("%d\n" % years + figures([2.5] * 12 * years)).encode()
-                # A leak check cannot run under ptrace in a sanitized build.
-                env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-                p = subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", log, *SKYTALLY],
-                                   input=data, stdout=subprocess.PIPE, timeout=60, env=env)
-                self.assertEqual(p.returncode, 0)
-                with open(log) as f:
-                    writes = [line for line in f if line.startswith("write(1,")]
+            with self.subTest(years=years):
+                ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+                with ours:
+                    data = ("%d\n" % years + figures([2.5] * 12 * years)).encode()
+                    p = subprocess.Popen(SKYTALLY, stdin=subprocess.PIPE, stdout=theirs)
+                    theirs.close()
+                    p.communicate(data, timeout=60)
+                    self.assertEqual(p.returncode, 0)
+                    writes = list(iter(lambda: ours.recv(65536), b""))
                 self.assertEqual(len(writes), 10 + 15 * years)
-                self.assertEqual(len(p.stdout.splitlines()), 4 + 13 * years)
+                self.assertEqual(b"".join(writes).decode(),
+                                 run_years(years) + results(12 * years, "%9.3f" % (30 * years), "    2.500"))
+                self.assertTrue(all(w.endswith(b"\n") for w in writes if b"\n" in w))
 
 
 if __name__ == "__main__":

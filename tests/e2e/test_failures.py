@@ -3,19 +3,22 @@ status 1, and every line already written left in place. Bad streams are
 tried for real on the skytally binary; processor faults and the report's
 own rules through a test program that runs the same start-up and handler."""
 
+import errno
+import fcntl
 import os
 import re
 import resource
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
-import time
+import termios
 import unittest
 
 from test_dialogue import (EMULATOR, FOREIGN_PROCESSOR, QUESTION, SKYTALLY, SKYTALLY_BINARY, WINDOWS,
                            figures, from_text_mode, prompt, results, run_years, year_line)
-from test_interactive import Reader
+from test_interactive import Reader, wait_for_state, wait_until
 
 FAULT_PROBE = [*EMULATOR, os.environ.get("FAULT_PROBE", "fault_probe")]
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
@@ -30,9 +33,23 @@ def report(kind, message=None):
     return "\nraised " + kind + (" : " + message if message is not None else "") + "\n"
 
 
-def blocked_in_pipe_write(pid):
-    with open("/proc/%d/wchan" % pid) as f:
-        return f.read().endswith("pipe_write")
+def device_report(number):
+    """The report of a write refused with the error number: its message is
+    the C library's text for the number."""
+    return report("DEVICE_ERROR", os.strerror(number))
+
+
+def fill_pipe(w, room):
+    """Writes into an empty pipe until only the given room is left; returns
+    what was written."""
+    filler = b"x" * (fcntl.fcntl(w, fcntl.F_GETPIPE_SZ) - room)
+    os.write(w, filler)
+    return filler
+
+
+def pipe_full(r):
+    held = struct.unpack("i", fcntl.ioctl(r, termios.FIONREAD, b"\0" * 4))[0]
+    return held == fcntl.fcntl(r, fcntl.F_GETPIPE_SZ)
 
 
 def run(args, data=b"", preexec=None, **streams):
@@ -102,17 +119,14 @@ class Faults(unittest.TestCase):
         # end the run with status 1 and write no second report.
         r, w = os.pipe()
         self.addCleanup(os.close, r)
-        filler = b"x" * (65536 - 4)
-        os.write(w, filler)
+        filler = fill_pipe(w, 4)
         p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=w)
         os.close(w)
         self.addCleanup(p.stdout.close)
         p.stdin.write(b"many\n")
         p.stdin.close()
-        deadline = time.monotonic() + 10
-        while not blocked_in_pipe_write(p.pid):
-            self.assertLess(time.monotonic(), deadline, "the report never blocked")
-            time.sleep(0.01)
+        # Full after the report's first four characters: the fifth waits.
+        wait_until(lambda: pipe_full(r), "the report to fill the pipe")
         p.send_signal(signal.SIGSEGV)
         written = b""
         while True:
@@ -248,8 +262,9 @@ class Exhausted_Memory(unittest.TestCase):
             outcomes.add(status)
             with self.subTest(kib=kib):
                 if status == 127:
+                    # The loader's refusal, in its own words: no skytally report.
                     self.assertEqual(out, "")
-                    self.assertIn("error while loading shared libraries", err)
+                    self.assertFalse(err.startswith("\nraised "), err)
                 else:
                     self.check_outcome(out, err, status)
         self.assertIn(0, outcomes)
@@ -262,7 +277,7 @@ def close_fd(fd):
 class Bad_Streams(unittest.TestCase):
     def test_output_closed(self):
         self.assertEqual(run([*SKYTALLY], b"1\n", preexec=close_fd(1), stdout=None),
-                         (None, report("DEVICE_ERROR", "Bad file descriptor"), 1))
+                         (None, device_report(errno.EBADF), 1))
 
     def test_error_output_closed(self):
         self.assertEqual(run([*SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
@@ -287,12 +302,12 @@ class Bad_Streams(unittest.TestCase):
         p.stdin.write(b"1\n")
         p.stdin.close()
         self.assertEqual(p.wait(10), 1)
+        # On Windows, the runtime's text for the error number it chose.
         err = from_text_mode(p.stderr.read()).decode()
         if WINDOWS:
-            # The runtime's text for the error number it chose.
             self.assertRegex(err, r"^\nraised DEVICE_ERROR : [^\n]+\n$")
         else:
-            self.assertEqual(err, report("DEVICE_ERROR", "Broken pipe"))
+            self.assertEqual(err, device_report(errno.EPIPE))
         p.stderr.close()
 
     @unittest.skipIf(WINDOWS, "a file size limit is Linux's")
@@ -317,7 +332,7 @@ class Bad_Streams(unittest.TestCase):
             _, err, status = run([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION)
-        self.assertEqual((err, status), (report("DEVICE_ERROR", "File too large"), 1))
+        self.assertEqual((err, status), (device_report(errno.EFBIG), 1))
 
     def test_input_ending_mid_year_loses_the_figures(self):
         out, err, status = run([*SKYTALLY], b"2\n" + figures(range(1, 16)).encode())
@@ -336,7 +351,7 @@ class Signals(unittest.TestCase):
         self.addCleanup(p.wait)
         self.addCleanup(p.kill)
         Reader(p.stdout.fileno()).expect(QUESTION)
-        time.sleep(0.05)
+        wait_for_state(p.pid, "S")  # waiting on its read
         return p
 
     def test_fault_signals_sent_by_a_process(self):
@@ -347,6 +362,30 @@ class Signals(unittest.TestCase):
                 self.assertEqual(p.wait(10), 1)
                 self.assertEqual(p.stderr.read().decode(), report("PROGRAM_ERROR", "unhandled signal"))
                 self.assertEqual(p.stdout.read(), b"")
+
+    def test_a_fault_gives_the_unused_input_back(self):
+        # Standard input a regular file, read whole at the first read;
+        # standard output a pipe with room for the output up to the first
+        # prompt. The run waits on the pipe with the second prompt once it
+        # has used the 7, and the fault comes there.
+        with tempfile.TemporaryFile() as data:
+            data.write(b"1\n7 8 9 rest\n")
+            data.seek(0)
+            r, w = os.pipe()
+            self.addCleanup(os.close, r)
+            first = (QUESTION + year_line(1) + prompt(1, 1)).encode()
+            filler = fill_pipe(w, len(first))
+            p = subprocess.Popen([*SKYTALLY], stdin=data, stdout=w, stderr=subprocess.PIPE)
+            os.close(w)
+            self.addCleanup(p.stderr.close)
+            wait_until(lambda: pipe_full(r), "the first prompt")
+            self.assertEqual(wait_for_state(p.pid, "S"), "S")
+            p.send_signal(signal.SIGSEGV)
+            self.assertEqual(p.wait(10), 1)
+            self.assertEqual(p.stderr.read().decode(), report("PROGRAM_ERROR", "unhandled signal"))
+            with os.fdopen(r, "rb", closefd=False) as out:
+                self.assertEqual(out.read(), filler + first)
+            self.assertEqual(data.read(), b" 8 9 rest\n")
 
     def test_stop_signals_keep_their_effect(self):
         for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):

@@ -6,12 +6,15 @@ and the test fail instead of hanging."""
 import os
 import pty
 import select
+import signal
 import subprocess
+import tempfile
 import termios
 import time
+import tty
 import unittest
 
-from test_dialogue import QUESTION, SKYTALLY, WINDOWS, prompt, results, year_line
+from test_dialogue import QUESTION, SKYTALLY, WINDOWS, figures, prompt, results, run_years, year_line
 
 TIMEOUT = 10.0
 
@@ -48,6 +51,37 @@ class Reader:
         """True when nothing more arrives for the given time."""
         ready, _, _ = select.select([self.fd], [], [], seconds)
         return not ready
+
+
+def process_state(pid):
+    """The state letter of a process (S: asleep in a call, T: stopped), or
+    None once it has ended."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            state = f.read().rpartition(")")[2].split()[0]
+    except FileNotFoundError:
+        return None
+    return None if state in ("Z", "X") else state
+
+
+def wait_until(condition, what):
+    """Polls until the condition holds; fails after TIMEOUT."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.001)
+
+
+def wait_for_state(pid, states):
+    """Waits until the process is in one of the states or has ended; the
+    state it was found in, or None."""
+    found = wait_until(lambda: [process_state(pid)] if process_state(pid) in (None, *states) else None,
+                       "process %d to enter a state of %r" % (pid, states))
+    return found[0]
 
 
 def dialogue_steps():
@@ -123,6 +157,61 @@ class Through_A_Terminal(unittest.TestCase):
         os.write(master, termios.tcgetattr(master)[6][termios.VEOF])
         self.assertEqual(p.wait(TIMEOUT), 1)
         self.assertEqual(p.stderr.read(), b"\nraised END_ERROR : skip: input ended before a number\n")
+
+    def test_end_of_input_is_final(self):
+        # A number ended by Ctrl-D, then Ctrl-D on an empty line: the read
+        # that found the end is not made again, so the next number ends the
+        # run at once instead of waiting for another key.
+        for typed_first, number, then in (("", "1", year_line(1) + prompt(1, 1)),
+                                          ("1\n", "5", prompt(1, 2))):
+            with self.subTest(typed_first=typed_first, number=number):
+                p, master = self.start()
+                end = termios.tcgetattr(master)[6][termios.VEOF]
+                reader = Reader(master)
+                reader.expect(self.on_screen(QUESTION))
+                if typed_first:
+                    os.write(master, typed_first.encode())
+                    reader.expect(self.on_screen(year_line(1) + prompt(1, 1)))
+                os.write(master, number.encode() + end + end)
+                reader.expect(self.on_screen(then))
+                self.assertEqual(p.wait(TIMEOUT), 1)
+                self.assertEqual(p.stderr.read(), b"\nraised END_ERROR : skip: input ended before a number\n")
+
+    def test_output_held_up_while_stopped_and_continued_arrives_whole(self):
+        # The terminal is read a little at a time, so the program keeps
+        # waiting on it; stopping it there ends a write that has moved part
+        # of its block, and the rest must follow in order.
+        years = 150
+        with tempfile.TemporaryFile() as data:
+            data.write(("%d\n" % years + figures([1] * 12 * years)).encode())
+            data.seek(0)
+            master, slave = pty.openpty()
+            tty.setraw(slave)  # the bytes as written: no CR before each LF
+            p = subprocess.Popen([*SKYTALLY], stdin=data, stdout=slave, stderr=subprocess.PIPE)
+            os.close(slave)
+            self.addCleanup(os.close, master)
+            self.addCleanup(p.stderr.close)
+            self.addCleanup(p.wait)
+            self.addCleanup(p.kill)
+            got = b""
+            stops = 0
+            while wait_for_state(p.pid, "S") == "S":
+                p.send_signal(signal.SIGSTOP)
+                wait_for_state(p.pid, "T")
+                p.send_signal(signal.SIGCONT)
+                stops += 1
+                got += os.read(master, 997)
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:  # the program has ended and closed the terminal
+                    break
+                if not chunk:
+                    break
+                got += chunk
+        self.assertGreater(stops, 0)
+        self.assertEqual(p.wait(TIMEOUT), 0)
+        self.assertEqual(got.decode(), run_years(years) + results(12 * years, " 1800.000", "    1.000"))
 
     def test_end_of_input_typed_at_the_question(self):
         p, master = self.start()
