@@ -405,7 +405,7 @@ class Manual_Lists_Every_Message(unittest.TestCase):
     page's DIAGNOSTICS with its kind."""
 
     def test_every_report_is_listed(self):
-        with open(MANUAL) as f:
+        with open(MANUAL, encoding="utf-8") as f:
             page = f.read()
         # The page's text: escapes and macros gone, lines joined.
         text = re.sub(r"\\f[BIRP]|\\\(lq|\\\(rq", "", page.replace("\\-", "-"))

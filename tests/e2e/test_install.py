@@ -4,7 +4,6 @@ page, and the manual page formats without a warning."""
 import gzip
 import os
 import re
-import shutil
 import subprocess
 import tempfile
 import unittest
@@ -40,26 +39,24 @@ class Install(unittest.TestCase):
 
 @unittest.skipIf(WINDOWS, "the manual page is the Linux install's")
 class Manual(unittest.TestCase):
-    @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
     def test_formats_without_a_warning(self):
-        p = subprocess.run(["groff", "-man", "-ww", "-z", MANUAL], capture_output=True, timeout=60)
+        p = subprocess.run([os.environ.get("GROFF", "groff"), "-man", "-ww", "-z", MANUAL], capture_output=True, timeout=60)
         self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
 
-    @unittest.skipUnless(shutil.which("mandoc"), "mandoc is not installed")
     def test_passes_mandoc_lint(self):
-        p = subprocess.run(["mandoc", "-Tlint", "-W", "warning", MANUAL], capture_output=True, timeout=60)
+        p = subprocess.run([os.environ.get("MANDOC", "mandoc"), "-Tlint", "-W", "warning", MANUAL], capture_output=True, timeout=60)
         self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
 
     def test_sections_in_the_usual_order(self):
-        with open(MANUAL) as f:
+        with open(MANUAL, encoding="utf-8") as f:
             sections = re.findall(r"^\.SH (.+)$", f.read(), re.M)
         self.assertEqual(sections, ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "DIAGNOSTICS",
                                     "EXAMPLES", "SEE ALSO"])
 
     def test_version_in_the_footer_and_the_readme(self):
-        with open(MANUAL) as f:
+        with open(MANUAL, encoding="utf-8") as f:
             self.assertIn('"skytally %s"' % VERSION, f.readline())
-        with open(os.path.join(SOURCE_DIR, "README.md")) as f:
+        with open(os.path.join(SOURCE_DIR, "README.md"), encoding="utf-8") as f:
             self.assertIn("Version %s." % VERSION, f.read())
 
 
