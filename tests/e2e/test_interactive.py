@@ -181,7 +181,7 @@ class Through_A_Terminal(unittest.TestCase):
         # The terminal is read a little at a time, so the program keeps
         # waiting on it; stopping it there ends a write that has moved part
         # of its block, and the rest must follow in order.
-        years = 150
+        years = 300
         with tempfile.TemporaryFile() as data:
             data.write(("%d\n" % years + figures([1] * 12 * years)).encode())
             data.seek(0)
@@ -211,7 +211,7 @@ class Through_A_Terminal(unittest.TestCase):
                 got += chunk
         self.assertGreater(stops, 0)
         self.assertEqual(p.wait(TIMEOUT), 0)
-        self.assertEqual(got.decode(), run_years(years) + results(12 * years, " 1800.000", "    1.000"))
+        self.assertEqual(got.decode(), run_years(years) + results(12 * years, " 3600.000", "    1.000"))
 
     def test_end_of_input_typed_at_the_question(self):
         p, master = self.start()
