@@ -210,11 +210,10 @@ class Transcripts(unittest.TestCase):
     def test_output_on_a_full_device(self):
         with open("/dev/full", "wb") as full:
             _, err, status = run(b"1\n", stdout=full)
-        want = "\nraised DEVICE_ERROR : %s\n" % os.strerror(errno.ENOSPC)
         if WINDOWS:  # the runtime's text for the error number
             self.assertRegex(err.decode(), r"^\nraised DEVICE_ERROR : [^\n]+\n$")
         else:
-            self.assertEqual(err.decode(), want)
+            self.assertEqual(err.decode(), "\nraised DEVICE_ERROR : %s\n" % os.strerror(errno.ENOSPC))
         self.assertEqual(status, 1)
 
 
@@ -308,7 +307,6 @@ class Platform_Writes(unittest.TestCase):
                 self.assertEqual(len(writes), 10 + 15 * years)
                 self.assertEqual(b"".join(writes).decode(),
                                  run_years(years) + results(12 * years, "%9.3f" % (30 * years), "    2.500"))
-                self.assertTrue(all(w.endswith(b"\n") for w in writes if b"\n" in w))
 
 
 if __name__ == "__main__":

@@ -40,11 +40,13 @@ class Install(unittest.TestCase):
 @unittest.skipIf(WINDOWS, "the manual page is the Linux install's")
 class Manual(unittest.TestCase):
     def test_formats_without_a_warning(self):
-        p = subprocess.run([os.environ.get("GROFF", "groff"), "-man", "-ww", "-z", MANUAL], capture_output=True, timeout=60)
+        p = subprocess.run([os.environ.get("GROFF", "groff"), "-man", "-ww", "-z", MANUAL],
+                           capture_output=True, timeout=60)
         self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
 
     def test_passes_mandoc_lint(self):
-        p = subprocess.run([os.environ.get("MANDOC", "mandoc"), "-Tlint", "-W", "warning", MANUAL], capture_output=True, timeout=60)
+        p = subprocess.run([os.environ.get("MANDOC", "mandoc"), "-Tlint", "-W", "warning", MANUAL],
+                           capture_output=True, timeout=60)
         self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
 
     def test_sections_in_the_usual_order(self):

@@ -79,8 +79,13 @@ def wait_until(condition, what):
 def wait_for_state(pid, states):
     """Waits until the process is in one of the states or has ended; the
     state it was found in, or None."""
-    found = wait_until(lambda: [process_state(pid)] if process_state(pid) in (None, *states) else None,
-                       "process %d to enter a state of %r" % (pid, states))
+    found = []
+
+    def reached():
+        found[:] = [process_state(pid)]
+        return found[0] is None or found[0] in states
+
+    wait_until(reached, "process %d to enter a state of %r" % (pid, states))
     return found[0]
 
 
