@@ -36,6 +36,11 @@ int Recurse(int Depth) {
   return (Keep_Going ? Recurse(Depth + 1) : 0) + Frame[0];
 }
 
+// An exit handler that writes to address 16.
+void Fault_At_Exit() {
+  std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
+}
+
 void Body() {
   const std::string M = Mode;
   volatile int Zero = 0;
@@ -68,11 +73,11 @@ void Body() {
     Raise(Error_Kind::DATA_ERROR, "first error");
   } else if (M == "fault-at-exit") {
     // The report is complete when the exit handlers run.
-    std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
+    Fault_At_Exit();
     Raise(Error_Kind::DATA_ERROR, "first error");
   } else if (M == "fault-at-exit-after-completion") {
     // The end-of-run step has ended when the exit handlers run.
-    std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
+    Fault_At_Exit();
   } else if (M == "end-of-run-twice") {
     // After the step has run, a record with an unfinished line is on the
     // chain again: a second run of the step would end that line.
