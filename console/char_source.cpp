@@ -14,11 +14,12 @@ bool Refill(Text_File& File) {
   if (File.Block == nullptr) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
   unsigned char* const Start = File.Block->Bytes;
   Start[0] = File.End_Byte[-1];
-  const long Got = platform::Read_Block(File.Descriptor, Start + 1, Input_Block_Size - 1);
+  bool Ended = false;
+  const long Got = platform::Read_Block(File.Descriptor, Start + 1, Input_Block_Size - 1, Ended);
   if (Got < 0) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
   File.Next_Byte = Start + 1;
   File.End_Byte = File.Next_Byte + Got;
-  if (Got == 0) File.Input_Ended = true;
+  File.Input_Ended = Ended;
   return Got != 0;
 }
 

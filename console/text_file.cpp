@@ -69,6 +69,7 @@ void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode, Input_
   File.Descriptor = platform::Descriptor_Of(Stream);
   File.Mode = Mode;
   File.Is_Regular_File = platform::Is_Regular_File(File.Descriptor);
+  if (Mode == File_Mode::In_File) platform::Prepare_For_Reading(File.Descriptor);
   if (Block != nullptr) {
     // Byte 0 holds the byte kept from the block before; reading starts at 1.
     File.Block = Block;

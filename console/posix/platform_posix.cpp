@@ -15,11 +15,15 @@ bool Is_Regular_File(int Descriptor) noexcept {
   return Descriptor >= 0 && fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
 }
 
-long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept {
+// A descriptor gives its bytes as they are.
+void Prepare_For_Reading(int) noexcept {}
+
+long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity, bool& Ended) noexcept {
   ssize_t Got;
   do {
     Got = read(Descriptor, Buffer, Capacity);
   } while (Got < 0 && errno == EINTR);
+  Ended = Got == 0;
   return static_cast<long>(Got);
 }
 

@@ -1,10 +1,15 @@
-// The Windows platform: the C runtime's descriptors in text mode. A line
-// end written reaches the console, pipe or file as CR LF, and CR LF read
-// comes in as one line end.
+// The Windows platform: the C runtime's descriptors. Writes go through its
+// text mode, so a line end written reaches the console, pipe or file as
+// CR LF. Reads take the bytes as they are, in its binary mode: the layer
+// reads CR LF as one line end itself, as on every platform, and only the
+// text mode's end of input at a SUB character is kept here.
 #include <errno.h>
+#include <fcntl.h>
 #include <io.h>
 #include <stdlib.h>
 #include <windows.h>
+
+#include <cstring>
 
 #include "platform.hpp"
 
@@ -23,13 +28,25 @@ bool Is_Regular_File(int Descriptor) noexcept {
 // refuses reads far larger than that on some versions of Windows.
 constexpr std::size_t Largest_Read = 4096;
 
-long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept {
-  return _read(Descriptor, Buffer, static_cast<unsigned>(Capacity < Largest_Read ? Capacity : Largest_Read));
+// The SUB character (Ctrl-Z): the text mode's end of input.
+constexpr unsigned char End_Of_Text = 26;
+
+void Prepare_For_Reading(int Descriptor) noexcept { (void)_setmode(Descriptor, _O_BINARY); }
+
+long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity, bool& Ended) noexcept {
+  const int Got =
+      _read(Descriptor, Buffer, static_cast<unsigned>(Capacity < Largest_Read ? Capacity : Largest_Read));
+  if (Got <= 0) {
+    Ended = Got == 0;
+    return Got;
+  }
+  const void* const Sub = std::memchr(Buffer, End_Of_Text, static_cast<std::size_t>(Got));
+  Ended = Sub != nullptr;
+  return Ended ? static_cast<long>(static_cast<const unsigned char*>(Sub) - Buffer) : Got;
 }
 
-// Text mode reads CR LF as one byte, so a count of bytes read says nothing
-// exact about the file offset; the offset stays where the last read left
-// it, as the runtime's own streams leave it.
+// The offset stays where the last read left it, as the runtime's own
+// streams leave it, and as Windows users of the program have always seen.
 void Give_Back(int, std::size_t) noexcept {}
 
 bool Write_Rest(int Descriptor, const char* Block, std::size_t Length, long Put) noexcept {

@@ -220,6 +220,52 @@ class Transcripts(unittest.TestCase):
 # How many bytes of standard input one read may take: the program's input
 # block, less the byte it keeps for handing the last one back.
 READ_AHEAD = 65535
+# One read on Windows takes at most this, as the runtime's streams read.
+WINDOWS_READ = 4096
+
+TWELVE = b"1 2 3 4 5 6 7 8 9 10 11 12"
+NOT_A_REAL = "\nraised DATA_ERROR : real conversion: not a valid real number\n"
+
+
+def line_end_cases():
+    """Every form of line end, the same on every platform: (name, input,
+    prompts written before the run stops or None for a completed run, what
+    a regular file has left after it)."""
+    cases = [
+        ("LF", b"1\n" + TWELVE + b"\n", None, b"\n"),
+        ("CR LF", b"1\r\n" + TWELVE + b"\r\n", None, b"\n"),  # the CR LF is one line end
+        ("CR CR LF", b"1\r\r\n" + TWELVE + b"\n", 1, b"\r\r\n" + TWELVE + b"\n"),
+        ("lone CR", b"1\r" + TWELVE + b"\n", 1, b"\r" + TWELVE + b"\n"),
+        ("CR at the end", b"1\n" + TWELVE + b"\r", None, b"\r"),
+    ]
+    # The first CR the last byte of a read, on Windows and on Linux.
+    for last in (WINDOWS_READ - 1, READ_AHEAD - 1):
+        gap = b"1\n" + b" " * (last - 2)
+        cases += [("CR LF split at byte %d" % last, gap + b"\r\n" + TWELVE + b"\n", None, b"\n"),
+                  ("CR CR LF split at byte %d" % last, gap + b"\r\r\n" + TWELVE + b"\n", 1,
+                   b"\r\r\n" + TWELVE + b"\n")]
+    return cases
+
+
+class Line_Ends(unittest.TestCase):
+    """Only a CR directly before an LF is dropped: CR LF is one line end,
+    any other CR an ordinary character, on every platform alike."""
+
+    def test_every_form_reads_alike(self):
+        for name, data, prompts, left in line_end_cases():
+            if prompts is None:
+                want = (run_years(1) + results(12, "   78.000", "    6.500"), "", 0)
+            else:
+                want = (QUESTION + year_line(1) + "".join(prompt(1, m) for m in range(1, prompts + 1)),
+                        NOT_A_REAL, 1)
+            for kind in ("pipe", "file"):
+                with self.subTest(case=name, stdin=kind):
+                    out, err, status = run(data, stdin_kind=kind)
+                    self.assertEqual((out.decode(), err.decode(), status), want)
+            if not WINDOWS:  # Windows leaves the offset where its last read stopped
+                with self.subTest(case=name, left=True):
+                    self.assertEqual(Input_Left_For_The_Next_Reader.rest_of_file(data)[0], left)
+
 
 
 def twelve_figures_then(rest, padding=0):
@@ -235,7 +281,8 @@ class Input_Left_For_The_Next_Reader(unittest.TestCase):
     { skytally; cat; } < file: exactly the bytes after the last one the
     readers used; a byte they looked at and handed back is not used."""
 
-    def rest_of_file(self, data):
+    @staticmethod
+    def rest_of_file(data):
         with tempfile.TemporaryFile() as f:
             f.write(data)
             f.seek(0)

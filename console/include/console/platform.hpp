@@ -15,9 +15,16 @@ int Descriptor_Of(std::FILE* Stream) noexcept;
 // Whether the descriptor is a regular disk file.
 bool Is_Regular_File(int Descriptor) noexcept;
 
-// One read of at most Capacity bytes: how many came, 0 at the end of the
-// input, -1 on a read error. An interrupted read is made again.
-long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity) noexcept;
+// Readies a descriptor for Read_Block: the bytes as they are in the file,
+// pipe or console, so that the layer alone decides what a line end is.
+void Prepare_For_Reading(int Descriptor) noexcept;
+
+// One read of at most Capacity bytes: how many came, -1 on a read error.
+// Ended is set when the input ends after them: a read that finds no byte,
+// and on Windows a SUB character (Ctrl-Z), which ends the input where it
+// stands, as the platform's text mode has it. An interrupted read is made
+// again.
+long Read_Block(int Descriptor, unsigned char* Buffer, std::size_t Capacity, bool& Ended) noexcept;
 
 // Moves the offset of a regular file back over bytes read and not used,
 // so that the next reader of the file starts with them.

@@ -44,7 +44,8 @@ struct Text_File : File_Control_Block {
   Count Line_Length = 0;  // 0: unbounded
 
   // Reading: the bytes read from the descriptor and not yet handed out are
-  // [Next_Byte, End_Byte) of Block; Input_Ended once a read found none.
+  // [Next_Byte, End_Byte) of Block; Input_Ended once a read has found the
+  // end of the input.
   Input_Block* Block = nullptr;
   const unsigned char* Next_Byte = nullptr;
   const unsigned char* End_Byte = nullptr;
