@@ -274,8 +274,26 @@ def twelve_figures_then(rest, padding=0):
     return b"1\n" + b" " * padding + b"1 2 3 4 5 6 7 8 9 10 11 12" + rest
 
 
-@unittest.skipIf(WINDOWS, "text mode counts read bytes after CR LF became LF: "
-                          "the offset stays where the last read left it")
+class Large_Files(unittest.TestCase):
+    def test_a_file_past_4_gib(self):
+        # Sparse, 5 GiB long, with the text at its start or past 4 GiB, the
+        # run starting there: known for a regular file all the same, so a
+        # form feed is a page mark, and left right after the last figure
+        # (Windows leaves the offset where its last read stopped).
+        text = b"\f1\n" + TWELVE + b" rest\n"
+        for start in (0, 9 << 29):
+            with self.subTest(start=start), tempfile.TemporaryFile() as f:
+                f.truncate(5 << 30)
+                os.pwrite(f.fileno(), text, start)
+                os.lseek(f.fileno(), start, os.SEEK_SET)
+                p = subprocess.run([*SKYTALLY], stdin=f, stdout=subprocess.PIPE, timeout=60)
+                self.assertEqual((from_text_mode(p.stdout).decode(), p.returncode),
+                                 (run_years(1) + results(12, "   78.000", "    6.500"), 0))
+                if not WINDOWS:
+                    self.assertEqual(os.lseek(f.fileno(), 0, os.SEEK_CUR), start + len(text) - len(b" rest\n"))
+
+
+@unittest.skipIf(WINDOWS, "Windows leaves the offset where its last read stopped")
 class Input_Left_For_The_Next_Reader(unittest.TestCase):
     """What the next reader of standard input gets after a run, as in
     { skytally; cat; } < file: exactly the bytes after the last one the
