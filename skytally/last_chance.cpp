@@ -12,7 +12,7 @@ namespace rainfall {
 
 using namespace console;
 
-std::atomic<bool> Runtime_Finalized{false};
+Flag Runtime_Finalized{0};
 
 namespace {
 
@@ -20,20 +20,20 @@ constexpr const char* Finalize_Failed = "finalize/adjust raised exception";
 
 // Set while the end-of-run step runs: a fault or a failure to raise there
 // is an error escaping the step.
-std::atomic<bool> Finalizing{false};
+Flag Finalizing{0};
 
 // Set before the first character of a report is written. Nothing may
 // write after that: a second report could hide the first one.
-std::atomic<bool> Report_Started{false};
+Flag Report_Started{0};
 
-static_assert(std::atomic<bool>::is_always_lock_free, "the flags are read in a signal handler");
+static_assert(Flag::is_always_lock_free, "the flags are read in a signal handler");
 
 void Text_To_Stderr(const char* Text) noexcept { To_Stderr(Text, static_cast<int>(std::strlen(Text))); }
 
 // A line feed, "raised ", the kind, " : " and the message when there is
 // one, a line feed. Nothing else is ever written to standard error.
 void Write_Report(const Exception_Occurrence& Occurrence) noexcept {
-  Report_Started.store(true);
+  Report_Started.store(1);
   Text_To_Stderr("\nraised ");
   Text_To_Stderr(Full_Name(Occurrence.Id));
   if (Occurrence.Msg_Length != 0) {
@@ -44,7 +44,7 @@ void Write_Report(const Exception_Occurrence& Occurrence) noexcept {
 }
 
 // True for the one caller that gets to run the end-of-run step.
-bool Enter_Finalization() noexcept { return !Runtime_Finalized.exchange(true); }
+bool Enter_Finalization() noexcept { return !Runtime_Finalized.exchange(1); }
 
 // The end-of-run step and the report by calls that raise nothing and
 // allocate nothing. The occurrence becomes PROGRAM_ERROR when it arose in
@@ -77,13 +77,13 @@ Exception_Occurrence Terminating_Occurrence() noexcept {
 void End_Of_Run() {
   if (!Enter_Finalization()) return;
   bool Failed = false;
-  Finalizing.store(true);
+  Finalizing.store(1);
   try {
     Finalize();
   } catch (const Exception_Occurrence&) {
     Failed = true;  // recorded, not reported
   }
-  Finalizing.store(false);
+  Finalizing.store(0);
   if (Failed) Raise(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
 }
 

@@ -8,8 +8,16 @@
 
 namespace rainfall {
 
+// The flags of the failure path, which the fault handler reads and sets.
+// A word-sized atomic is lock-free on every processor this is built for
+// (a single instruction, or a load-reserved/store-conditional pair, on a
+// 32-bit word), so it is safe in a signal handler; a byte-sized one is not
+// on all of them (riscv64 has no byte-sized atomic operations). The
+// static_assert in last_chance.cpp checks it on every build.
+using Flag = std::atomic<int>;
+
 // Set once the end-of-run step has been entered; it runs at most once.
-extern std::atomic<bool> Runtime_Finalized;
+extern Flag Runtime_Finalized;
 
 // The end-of-run step of the text layer, at most once per process. If it
 // fails, PROGRAM_ERROR is raised in place of the error it met.

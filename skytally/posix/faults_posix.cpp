@@ -7,6 +7,7 @@
 
 #include "faults.hpp"
 #include "last_chance.hpp"
+#include "stack_pointer.hpp"
 
 namespace rainfall {
 
@@ -48,19 +49,6 @@ bool Readable(std::uintptr_t Address) noexcept {
   return process_vm_readv(getpid(), &Local, 1, &Remote, 1, 0) == 1;
 }
 
-std::uintptr_t Stack_Pointer(const void* Context) noexcept {
-  const auto* U = static_cast<const ucontext_t*>(Context);
-#if defined(__x86_64__)
-  return static_cast<std::uintptr_t>(U->uc_mcontext.gregs[REG_RSP]);
-#elif defined(__i386__)
-  return static_cast<std::uintptr_t>(U->uc_mcontext.gregs[REG_ESP]);
-#elif defined(__aarch64__)
-  return static_cast<std::uintptr_t>(U->uc_mcontext.sp);
-#else
-#error "the stack pointer of a signal context on this processor"
-#endif
-}
-
 bool Near(std::uintptr_t A, std::uintptr_t B) noexcept { return (A > B ? A - B : B - A) <= Stack_Reach; }
 
 constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -74,7 +62,7 @@ void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
   const auto Address = reinterpret_cast<std::uintptr_t>(Info->si_addr);
   bool Near_Stack_Pointer = false, Page_Above_Readable = false;
   if (Info->si_code > 0 && Is_Access_Fault(Signal, Info->si_code)) {
-    Near_Stack_Pointer = Near(Address, Stack_Pointer(Context));
+    Near_Stack_Pointer = Near(Address, Stack_Pointer(*static_cast<const ucontext_t*>(Context)));
     Page_Above_Readable = Address <= UINTPTR_MAX - Page_Size && Readable(Address + Page_Size);
   }
   Last_Chance_After_Fault(
