@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -37,9 +36,6 @@ void Count_Interruption(int) { Interruptions.fetch_add(1); }
 class Pipe_Under_Signals : public ::testing::Test {
  protected:
   void SetUp() override {
-    // qemu-user, as Debian 12 has it, never starts a second thread or
-    // process of the program it runs: the first one spins for ever.
-    if (std::getenv("SKYTALLY_EMULATED") != nullptr) GTEST_SKIP() << "no second thread under the emulator";
     struct sigaction Action {};
     Action.sa_handler = Count_Interruption;
     Action.sa_flags = 0;  // no SA_RESTART: an interrupted call returns
