@@ -15,7 +15,7 @@
 
 #include "console/char_source.hpp"
 #include "console/text_file.hpp"
-#include "posix_streams.hpp"
+#include "linux/linux_streams.hpp"
 #include "streams.hpp"
 
 namespace harness {

@@ -1,5 +1,5 @@
 // Processor faults, by the names of the fault table, turned into the
-// errors of the failure report. The platform's part (posix/, ...) learns
+// errors of the failure report. The platform's part (linux/, windows/) learns
 // of a fault and names it; the table here is the same everywhere.
 #pragma once
 

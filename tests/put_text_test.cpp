@@ -7,7 +7,7 @@
 
 #include "console/errors.hpp"
 #include "console/put_number.hpp"
-#include "posix_streams.hpp"
+#include "linux/linux_streams.hpp"
 #include "streams.hpp"
 
 namespace {

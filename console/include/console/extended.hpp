@@ -3,8 +3,8 @@
 // explicit, a 15-bit exponent, round to nearest with ties to even, gradual
 // underflow, overflow to infinity, no trap.
 //
-// The build chooses the implementation (extended_format.hpp): the x87 unit
-// where there is one, the software one (soft_extended.hpp) elsewhere. Each
+// The build chooses the implementation (SKYTALLY_SOFT_EXTENDED): the x87
+// unit where there is one, the software one (soft_extended.hpp) elsewhere. Each
 // provides the type Extended with the operations below, the table Powten
 // and Set_Extended_Mode.
 //
@@ -21,7 +21,11 @@
 //   Set_Extended_Mode()               the arithmetic mode, whatever it was
 #pragma once
 
-#include "extended_format.hpp"
+#if SKYTALLY_SOFT_EXTENDED
+#include "soft/extended_format.hpp"
+#else
+#include "x87/extended_format.hpp"
+#endif
 
 namespace console {
 

@@ -1,7 +1,7 @@
 // Everything the text layer and the program need of the operating system.
-// The build adds the folder of one platform (posix/, windows/), which
-// defines these: the write inline in platform_inline.hpp, the rest in that
-// folder's source.
+// One platform's folder (posix/, windows/) defines these: the write inline
+// in its platform_inline.hpp, included at the end, the rest in the source
+// of console/posix/ or console/windows/ that the build compiles.
 #pragma once
 
 #include <cstddef>
@@ -52,4 +52,8 @@ void Keep_Write_Failures_As_Errors() noexcept;
 
 }  // namespace console::platform
 
-#include "platform_inline.hpp"
+#if defined(_WIN32)
+#include "windows/platform_inline.hpp"
+#else
+#include "posix/platform_inline.hpp"
+#endif

@@ -1,4 +1,4 @@
-#include "faults_posix.hpp"
+#include "linux/faults_linux.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,7 +26,7 @@ struct Row {
 
 // Each signal and code, named by the POSIX part and then reported by the
 // fault table.
-TEST(Posix_Fault, Signals_Follow_The_Fault_Table) {
+TEST(Linux_Fault, Signals_Follow_The_Fault_Table) {
   const Row Rows[] = {
       {{SIGFPE, FPE_INTDIV, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
       {{SIGFPE, FPE_INTOVF, 0, false, false}, Error_Kind::CONSTRAINT_ERROR, "EXCEPTION_INT_OVERFLOW"},
@@ -71,7 +71,7 @@ TEST(Posix_Fault, Signals_Follow_The_Fault_Table) {
   };
   for (const Row& R : Rows) {
     const auto Occurrence = Fault_Occurrence(
-        Posix_Fault(R.F.Signal, R.F.Code, R.F.Address, R.F.Near_Stack_Pointer, R.F.Page_Above_Readable));
+        Linux_Fault(R.F.Signal, R.F.Code, R.F.Address, R.F.Near_Stack_Pointer, R.F.Page_Above_Readable));
     EXPECT_EQ(Occurrence.Id, R.Id) << R.Message;
     EXPECT_EQ(std::string(Occurrence.Msg, static_cast<std::size_t>(Occurrence.Msg_Length)), R.Message)
         << "signal " << R.F.Signal << " code " << R.F.Code;

@@ -1,4 +1,4 @@
-#include "faults_posix.hpp"
+#include "faults_linux.hpp"
 
 #include <signal.h>
 #include <sys/uio.h>
@@ -66,12 +66,12 @@ void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
     Page_Above_Readable = Address <= UINTPTR_MAX - Page_Size && Readable(Address + Page_Size);
   }
   Last_Chance_After_Fault(
-      Fault_Occurrence(Posix_Fault(Signal, Info->si_code, Address, Near_Stack_Pointer, Page_Above_Readable)));
+      Fault_Occurrence(Linux_Fault(Signal, Info->si_code, Address, Near_Stack_Pointer, Page_Above_Readable)));
 }
 
 }  // namespace
 
-Fault Posix_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
+Fault Linux_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
                   bool Page_Above_Readable) noexcept {
   Fault F{Fault_Name::Other, Address, Page_Above_Readable};
   // A signal sent by a process (si_code 0 or below) is no processor fault.

@@ -1,4 +1,4 @@
-// The POSIX part of the fault handling: Linux reports processor faults as
+// The Linux part of the fault handling: Linux reports processor faults as
 // signals, each with a code that tells how it came about.
 #pragma once
 
@@ -24,7 +24,7 @@ namespace rainfall {
 //
 // Every floating-point exception is masked, so the SIGFPE rows for reals
 // arise only if code unmasks them.
-Fault Posix_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
+Fault Linux_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
                   bool Page_Above_Readable) noexcept;
 
 }  // namespace rainfall
