@@ -50,9 +50,9 @@ void Body() {
     Close_Standard_Output();
   }
 
-  if (M == "divide" || M == "closed-divide") {
+  if (M == "divide") {
     Put(std::to_string(Divide(1, Zero)));
-  } else if (M == "wild" || M == "midline-wild") {
+  } else if (M == "wild" || M == "midline-wild" || M == "closed-wild") {
     *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1;
   } else if (M == "read-only") {
     // Two readable pages: a write to the first faults with the page above readable.

@@ -175,7 +175,8 @@ class Faults(unittest.TestCase):
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
 
     def test_fault_whose_end_of_run_fails(self):
-        self.check("closed-divide", "partial",
+        # An access to address 16, which faults alike on every processor.
+        self.check("closed-wild", "partial",
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
 
 
