@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "console/wide_unsigned.hpp"
+
 namespace console {
 
 class Soft_Extended {
@@ -110,7 +112,7 @@ inline constexpr Soft_Extended Soft_Powten[23] = {
 
 namespace soft_detail {
 
-__extension__ typedef unsigned __int128 U128;
+using U128 = wide::Unsigned;
 
 constexpr std::uint64_t Top_Bit = std::uint64_t{1} << 63;
 

@@ -1,0 +1,87 @@
+// The 128-bit unsigned numbers of the software extended format: the
+// compiler's own where it has them, elsewhere (32-bit compilers) two 64-bit
+// words with just the operations the format takes. SKYTALLY_WIDE_WORDS
+// chooses the words on any compiler, so that they are checked where the
+// compiler's own type exists too.
+#pragma once
+
+#include <cstdint>
+
+namespace console::wide {
+
+// Two 64-bit words. Products are of two 64-bit values, and a quotient is
+// taken only where it fits 64 bits: the dividend's high word below the
+// divisor.
+struct Words {
+  std::uint64_t High = 0;
+  std::uint64_t Low = 0;
+
+  constexpr Words() noexcept = default;
+  constexpr Words(std::uint64_t Value) noexcept : Low(Value) {}  // NOLINT: a widening, as for integers
+  constexpr Words(std::uint64_t H, std::uint64_t L) noexcept : High(H), Low(L) {}
+
+  explicit constexpr operator std::uint64_t() const noexcept { return Low; }
+};
+
+constexpr Words operator<<(Words A, int N) noexcept {
+  if (N == 0) return A;
+  if (N >= 64) return {A.Low << (N - 64), 0};
+  return {(A.High << N) | (A.Low >> (64 - N)), A.Low << N};
+}
+
+constexpr Words operator>>(Words A, int N) noexcept {
+  if (N == 0) return A;
+  if (N >= 64) return {0, A.High >> (N - 64)};
+  return {A.High >> N, (A.Low >> N) | (A.High << (64 - N))};
+}
+
+constexpr Words& operator<<=(Words& A, int N) noexcept { return A = A << N; }
+
+constexpr Words operator&(Words A, Words B) noexcept { return {A.High & B.High, A.Low & B.Low}; }
+constexpr Words operator|(Words A, Words B) noexcept { return {A.High | B.High, A.Low | B.Low}; }
+
+constexpr Words operator+(Words A, Words B) noexcept {
+  const std::uint64_t Low = A.Low + B.Low;
+  return {A.High + B.High + (Low < A.Low ? 1 : 0), Low};
+}
+
+constexpr Words operator-(Words A, Words B) noexcept {
+  return {A.High - B.High - (A.Low < B.Low ? 1 : 0), A.Low - B.Low};
+}
+
+constexpr bool operator==(Words A, Words B) noexcept { return A.High == B.High && A.Low == B.Low; }
+constexpr bool operator!=(Words A, Words B) noexcept { return !(A == B); }
+
+// The full product of two 64-bit values, from four products of 32-bit
+// halves.
+constexpr Words operator*(Words A, std::uint64_t B) noexcept {
+  const std::uint64_t A0 = A.Low & 0xFFFFFFFFu, A1 = A.Low >> 32;
+  const std::uint64_t B0 = B & 0xFFFFFFFFu, B1 = B >> 32;
+  const std::uint64_t P00 = A0 * B0, P01 = A0 * B1, P10 = A1 * B0, P11 = A1 * B1;
+  const std::uint64_t Middle = (P00 >> 32) + (P01 & 0xFFFFFFFFu) + (P10 & 0xFFFFFFFFu);
+  return {P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32), (Middle << 32) | (P00 & 0xFFFFFFFFu)};
+}
+
+// The quotient of A by D where it fits 64 bits (A.High < D), bit by bit:
+// the remainder, kept below D, takes one more bit of A at each step.
+constexpr Words operator/(Words A, std::uint64_t D) noexcept {
+  std::uint64_t Remainder = A.High, Quotient = 0;
+  for (int K = 63; K >= 0; --K) {
+    const bool Carry = (Remainder >> 63) != 0;
+    Remainder = (Remainder << 1) | ((A.Low >> K) & 1);
+    Quotient <<= 1;
+    if (Carry || Remainder >= D) {
+      Remainder -= D;
+      Quotient |= 1;
+    }
+  }
+  return Quotient;
+}
+
+#if defined(__SIZEOF_INT128__) && !defined(SKYTALLY_WIDE_WORDS)
+__extension__ typedef unsigned __int128 Unsigned;
+#else
+using Unsigned = Words;
+#endif
+
+}  // namespace console::wide
