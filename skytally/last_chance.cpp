@@ -26,8 +26,6 @@ Flag Finalizing{0};
 // write after that: a second report could hide the first one.
 Flag Report_Started{0};
 
-static_assert(Flag::is_always_lock_free, "the flags are read in a signal handler");
-
 void Text_To_Stderr(const char* Text) noexcept { To_Stderr(Text, static_cast<int>(std::strlen(Text))); }
 
 // A line feed, "raised ", the kind, " : " and the message when there is

@@ -8,12 +8,10 @@
 
 namespace rainfall {
 
-// The flags of the failure path, which the fault handler reads and sets.
-// A word-sized atomic is lock-free on every processor this is built for
-// (a single instruction, or a load-reserved/store-conditional pair, on a
-// 32-bit word), so it is safe in a signal handler; a byte-sized one is not
-// on all of them (riscv64 has no byte-sized atomic operations). The
-// static_assert in last_chance.cpp checks it on every build.
+// The flags of the failure path, which the fault handler reads and sets:
+// word-sized, because a byte-sized atomic is not lock-free on every
+// processor (riscv64 has no byte-sized atomic operations). Each system's
+// fault handler checks that they are lock-free where it runs.
 using Flag = std::atomic<int>;
 
 // Set once the end-of-run step has been entered; it runs at most once.

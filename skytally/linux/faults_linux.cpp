@@ -7,7 +7,7 @@
 
 #include "faults.hpp"
 #include "last_chance.hpp"
-#include "stack_pointer.hpp"
+#include "processor.hpp"
 
 namespace rainfall {
 
@@ -52,6 +52,8 @@ bool Readable(std::uintptr_t Address) noexcept {
 bool Near(std::uintptr_t A, std::uintptr_t B) noexcept { return (A > B ? A - B : B - A) <= Stack_Reach; }
 
 constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+static_assert(Flags_Lock_Free, "the failure path's flags are read and set in the signal handler");
 
 alignas(16) char Alternate_Stack[64 * 1024];
 

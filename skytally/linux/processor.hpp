@@ -1,14 +1,28 @@
-// The one thing of the fault handling that differs from processor to
-// processor: where glibc's signal context keeps the stack pointer. A port
-// to another processor adds its line here and its name to the list of
-// processors in the top CMakeLists.txt.
+// What the fault handling needs to know of the processor: where glibc's
+// signal context keeps the stack pointer, and whether the failure path's
+// flags may be used in a signal handler. A port to another processor adds
+// its lines here and its name to the list of processors in the top
+// CMakeLists.txt.
 #pragma once
 
 #include <ucontext.h>
 
+#include <atomic>
 #include <cstdint>
 
 namespace rainfall {
+
+// The flags are word-sized atomics (Flag, last_chance.hpp). Every processor
+// here has word-sized atomic instructions, or a load-reserved and
+// store-conditional pair, but ARM before v6 (Debian's armel), which has
+// none: there the compiler calls libgcc's __sync routines, which Linux
+// backs with its kernel helper __kuser_cmpxchg, restartable and lock-free,
+// though the compiler cannot promise it.
+#if defined(__arm__) && __ARM_ARCH < 6
+inline constexpr bool Flags_Lock_Free = true;
+#else
+inline constexpr bool Flags_Lock_Free = std::atomic<int>::is_always_lock_free;
+#endif
 
 inline std::uintptr_t Stack_Pointer(const ucontext_t& Context) noexcept {
   const auto& M = Context.uc_mcontext;

@@ -37,6 +37,8 @@ constexpr Code_Row Code_Table[] = {
 
 constexpr std::uintptr_t Page_Size = 4096;
 
+static_assert(Flag::is_always_lock_free, "the failure path's flags are read and set in the fault handler");
+
 // Stack kept back for the handler when the stack overflows.
 constexpr ULONG Stack_Guarantee = 32 * 1024;
 
