@@ -1,7 +1,5 @@
-# 32-bit x86 Linux, cross-built with Debian's g++-i686-linux-gnu against the
-# i386 multiarch libraries; the binaries run natively on an x86-64 kernel.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
+# 32-bit x86 Linux (Debian's i386), cross-built with g++-i686-linux-gnu,
+# which unlike g++-multilib co-installs with the other cross compilers; the
+# programs run natively on an x86-64 kernel.
+include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
+skytally_linux_machine(i686 i686-linux-gnu MULTIARCH i386-linux-gnu)

@@ -1,11 +1,3 @@
-# 64-bit little-endian POWER Linux (Debian's ppc64el), cross-built with
-# g++-powerpc64le-linux-gnu against the ppc64el multiarch libraries, and
-# run under qemu-user with those libraries: the cross toolchain's own C
-# library (Debian 12's libc6-ppc64el-cross) aborts every program under the
-# emulator with "stack smashing detected".
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR ppc64le)
-set(CMAKE_C_COMPILER powerpc64le-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER powerpc64le-linux-gnu-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE powerpc64le-linux-gnu)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-ppc64le -L /)
+# 64-bit little-endian POWER Linux (Debian's ppc64el), run under qemu-user.
+include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
+skytally_linux_machine(ppc64le powerpc64le-linux-gnu EMULATOR qemu-ppc64le)
