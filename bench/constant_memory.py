@@ -10,7 +10,6 @@ feed the answer 2147483647 and 1, 1,000 and 100,000 years of figures: their
 peak memory must not grow with the work. The others feed one pathological
 figure each. The script exits 1 when memory grows by 1 MiB or more."""
 
-import os
 import subprocess
 import sys
 import threading

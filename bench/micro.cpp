@@ -17,6 +17,7 @@
 #include "console/image_real.hpp"
 #include "console/put_number.hpp"
 #include "console/text_file.hpp"
+#include "streams.hpp"
 
 namespace {
 
@@ -157,26 +158,18 @@ constexpr std::size_t Literal_Count = 1 << 16;
 
 // An input record over a temporary file holding the text: one read system
 // call per block of the text, as when standard input is a file.
-class File_Input {
+class File_Input : public test::Stream_Record {
  public:
-  explicit File_Input(const std::string& Text) : Stream_(std::tmpfile()) {
-    std::fwrite(Text.data(), Text.size(), 1, Stream_);
-    Restart();
-  }
-  ~File_Input() { std::fclose(Stream_); }
-  File_Input(const File_Input&) = delete;
-  File_Input& operator=(const File_Input&) = delete;
+  explicit File_Input(const std::string& Text)
+      : Stream_Record(test::Temporary_File(Text), File_Mode::In_File, &Block_) {}
 
   void Restart() {
-    std::rewind(Stream_);
-    Open_System_File(File, Stream_, File_Mode::In_File, &Block_);
+    std::rewind(Stream());
+    Reopen(File_Mode::In_File, &Block_);
   }
-
-  Text_File File;
 
  private:
   Input_Block Block_;
-  std::FILE* Stream_;
 };
 
 // Reads the Count literals of the text again and again; every Get must

@@ -13,7 +13,15 @@ of one run (from the kernel's accounting in /proc/PID/io).
 The ratio is the median of the paired runs' ratios; user and system CPU
 are given apart, for skytally and the baseline. Then the
 pathological figures: a ten-million-digit literal, exponents near 2^31,
-ten million blanks, at two lengths each to show the time is linear."""
+ten million blanks, at two lengths each to show the time is linear.
+
+Everything runs pinned to one processor (--cpu, by default the first this
+script may use), the launcher, the program and the pipe's reader alike: so
+a pipe's time counts the work of its writer and its reader, and the
+scheduler's placement of the two does not spread the runs over a factor
+of two. With --free-writes a last table gives the user CPU per figure with
+every write to standard output made free (bench/free_writes.c preloaded):
+the program's own work."""
 
 import argparse
 import os
@@ -83,6 +91,23 @@ def compare(build, years, runs, input_path, sink, label):
     return rss
 
 
+def free_writes(build, years, runs, input_path):
+    """User CPU per figure of both programs with the writes made free."""
+    launch = os.path.join(build, "bench", "launch")
+    preload = os.path.join(build, "bench", "libfree_writes.so")
+    rows = []
+    for program in (os.path.join(build, "skytally", "skytally"), os.path.join(build, "bench", "baseline")):
+        users = []
+        for _ in range(runs):
+            with open(input_path, "rb") as stdin, open(os.devnull, "wb") as out:
+                p = subprocess.run([launch, program], stdin=stdin, stdout=out, stderr=subprocess.PIPE,
+                                   env=dict(os.environ, LD_PRELOAD=preload), check=True)
+            users.append(float(p.stderr.splitlines()[-1].split()[1]))
+        rows.append(statistics.median(users) / (12 * years) * 1e9)
+    print("%9d  writes free: user CPU %6.1f ns a figure, baseline %6.1f ns, ratio %5.2f" % (
+        years, rows[0], rows[1], rows[0] / rows[1]))
+
+
 def pathological(build, runs):
     launch = os.path.join(build, "bench", "launch")
     sky = os.path.join(build, "skytally", "skytally")
@@ -111,8 +136,12 @@ def main():
     ap.add_argument("build", nargs="?", default="build")
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--years", default="1,1000,100000,1000000")  # 1 year: the start-up
+    ap.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
+    ap.add_argument("--free-writes", action="store_true")
     args = ap.parse_args()
     years_list = [int(y) for y in args.years.split(",")]
+    os.sched_setaffinity(0, {args.cpu})
+    print("pinned to processor %d: every program, and a pipe's writer and reader, run on it" % args.cpu)
     print("    years  stdout     skytally   baseline  ratio   user    sys    b.user b.sys "
           "  peak RSS       reads    writes  b.writes")
     peaks = {}
@@ -124,6 +153,8 @@ def main():
             for sink in ("/dev/null", "file", "pipe"):
                 peaks[(years, sink)] = compare(args.build, years, args.runs, input_path,
                                                out_path if sink == "file" else sink, sink)
+            if args.free_writes and years >= 1000:
+                free_writes(args.build, years, args.runs, input_path)
     lo, hi = min(years_list), max(years_list)
     print("\npeak RSS growth from %d to %d years: %d KiB" % (
         lo, hi, max(peaks[(hi, s)] - peaks[(lo, s)] for s in ("/dev/null", "file", "pipe"))))

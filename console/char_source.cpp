@@ -1,7 +1,7 @@
-#include "char_source.hpp"
+#include "console/char_source.hpp"
 
-#include "errors.hpp"
-#include "platform.hpp"
+#include "console/errors.hpp"
+#include "console/platform.hpp"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "errors.hpp"
+#include "console/errors.hpp"
 
 namespace console {
 

@@ -1,9 +1,10 @@
-#include "get_number.hpp"
+#include "console/get_number.hpp"
 
 #include <cmath>
 
-#include "errors.hpp"
+#include "console/errors.hpp"
 #include "load.hpp"
+#include "plain_real.hpp"
 #include "scan.hpp"
 
 namespace console {
@@ -29,6 +30,28 @@ void Check_End_Of_Field(const Literal& Lit, int Pos) {
   if (Pos <= Lit.Stop) Raise(Error_Kind::DATA_ERROR, "end-of-field check: literal not used up");
 }
 
+// The specified steps of the real Get: load, scan, end-of-field check.
+Extended Load_And_Scan_Real(Text_File& In) {
+  Literal Lit;
+  Load_Real(In, Lit);
+  Check_Length(Lit);
+  int Pos = 1;
+  const Extended Value = Scan_Real(Lit, Pos);
+  Check_End_Of_Field(Lit, Pos);
+  return Value;
+}
+
+// The single-precision test: the value rounded once, and finite.
+float Single_Of(Extended Value) {
+  const float Single = Value.To_Single();
+  if (std::isinf(Single))
+    Raise(Error_Kind::DATA_ERROR, "single-precision test: beyond the single-precision range");
+  if (std::isnan(Single)) {
+    Raise(Error_Kind::DATA_ERROR, "single-precision test: no value (zero digits times an overflowing power)");
+  }
+  return Single;
+}
+
 }  // namespace
 
 void Get(File_Type File, std::int32_t& Item) {
@@ -46,20 +69,19 @@ void Get(std::int32_t& Item) { Get(Current_Input, Item); }
 
 void Get(File_Type File, float& Item) {
   Text_File& In = Check_Read_Status(File);
-  Literal Lit;
-  Load_Real(In, Lit);
-  Check_Length(Lit);
-  int Pos = 1;
-  const Extended Value = Scan_Real(Lit, Pos);
-  Check_End_Of_Field(Lit, Pos);
-  const float Single = Value.To_Single();
-  if (std::isinf(Single))
-    Raise(Error_Kind::DATA_ERROR, "single-precision test: beyond the single-precision range");
-  if (std::isnan(Single)) {
-    Raise(Error_Kind::DATA_ERROR, "single-precision test: no value (zero digits times an overflowing power)");
-  }
-  Item = Single;
+  Extended Value;
+  if (!Get_Plain_Real(In, Value)) Value = Load_And_Scan_Real(In);
+  Item = Single_Of(Value);
 }
+
+namespace detail {
+
+void Get_By_The_Steps(File_Type File, float& Item) {
+  Text_File& In = Check_Read_Status(File);
+  Item = Single_Of(Load_And_Scan_Real(In));
+}
+
+}  // namespace detail
 
 void Get(float& Item) { Get(Current_Input, Item); }
 

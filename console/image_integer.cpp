@@ -1,4 +1,4 @@
-#include "image_integer.hpp"
+#include "console/image_integer.hpp"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "image_real.hpp"
+#include "console/image_real.hpp"
 
 #include <cstdint>
 #include <cstring>
 
+#include "console/errors.hpp"
+#include "console/extended.hpp"
 #include "digits.hpp"
-#include "errors.hpp"
-#include "extended.hpp"
 
 namespace console {
 
@@ -20,29 +20,13 @@ constexpr int Scale_Limit = 5000;
 const Extended Ten = Powten[1];
 const Extended Half = Extended::From_Integer(1) / Extended::From_Integer(2);
 
-class Real_Image {
+// The text of an image, written left to right at the start of the buffer.
+class Image_Text {
  public:
-  Real_Image(char* Out, Field Fore, Field Aft, Field Exp) noexcept
-      : S_(Out), Fore_(Fore), Aft_(Aft), Exp_(Exp), NFrac_(Aft == 0 ? 1 : Aft) {}
+  explicit Image_Text(char* Out) noexcept : S_(Out) {}
 
-  std::size_t Image(Extended V) {
-    if (V.Is_Inf() || V.Is_Nan()) {
-      Set_Special(V);
-    } else if (V.Is_Zero()) {
-      Set_Zero(V.Sign_Bit());
-    } else {
-      Sign_ = V.Sign_Bit() ? '-' : '+';
-      X_ = V.Sign_Bit() ? -V : V;
-      if (Exp_ == 0) {
-        Set_Fixed();
-      } else {
-        Set_Exponent_Form();
-      }
-    }
-    return P_;
-  }
+  std::size_t Length() const noexcept { return P_; }
 
- private:
   void Add(char C) noexcept { S_[P_++] = C; }
 
   void Add_Repeat(char C, int N) noexcept {
@@ -56,10 +40,12 @@ class Real_Image {
     P_ += N;
   }
 
+  void Add_Text(const char* Text, int N) noexcept { Add_Text(Text, static_cast<std::size_t>(N)); }
+
   // N positions before the digits: a minus sign takes the last of them and
   // is written even when N is 0 or less; a plus sign never is.
-  void Set_Blanks_And_Sign(int N) noexcept {
-    if (Sign_ == '-') {
+  void Set_Blanks_And_Sign(bool Negative, int N) noexcept {
+    if (Negative) {
       Add_Repeat(' ', N - 1);
       Add('-');
     } else {
@@ -67,38 +53,61 @@ class Real_Image {
     }
   }
 
-  void Set_Special_Fill(int N) noexcept {
-    int F = Fore_ + 1 + Aft_ - N;
-    if (Exp_ != 0) F += Exp_ + 1;
-    Add_Repeat('*', F);
+ private:
+  char* S_;
+  std::size_t P_ = 0;
+};
+
+// The decimal digits of a positive finite X: X is brought to a whole number
+// by powers of ten, rounded half up, and written out; Scale counts the
+// powers of ten divided out (negative when X was multiplied).
+class Decimal_Digits {
+ public:
+  explicit Decimal_Digits(Extended X) noexcept : X_(X) {}
+
+  const char* Digits() const noexcept { return Digs_; }
+  int Count() const noexcept { return Ndigs_; }
+  int Scale() const noexcept { return Scale_; }
+
+  // The digits of X * 10^NFrac rounded half up: X is multiplied by at most
+  // 10^22 at a time until the power is used up, or until X reaches 10^18,
+  // where its 18 leading digits are rounded and the rest are zeros.
+  void Fixed(int NFrac) {
+    int NF = NFrac;
+    for (;;) {
+      if (X_ >= Powten[18]) {
+        Adjust_Scale(18);
+        Convert_Integer();
+        if (Scale_ + NF > 0) Append_Zeros(Scale_ + NF);
+        return;
+      }
+      if (NF == 0) {
+        X_ = X_ + Half;
+        Convert_Integer();
+        return;
+      }
+      const int Power = NF > 21 ? Max_Power : NF;
+      X_ = X_ * Powten[Power];
+      NF -= Power;
+    }
   }
 
-  // Beyond the largest finite value on either side: an infinity.
-  void Set_Special(Extended V) noexcept {
-    if (V.Is_Inf() && !V.Sign_Bit()) {
-      Add_Text("+Inf", 4);
-      Set_Special_Fill(4);
-    } else if (V.Is_Inf()) {
-      Add_Text("-Inf", 4);
-      Set_Special_Fill(4);
+  // N significant digits rounded half up: at most 18 of them computed, the
+  // rest zeros.
+  void Significant(int N) {
+    if (N <= 18) {
+      Adjust_Scale(N);
+      Convert_Integer();
     } else {
-      Add_Text("NaN", 3);
-      Set_Special_Fill(3);
+      Adjust_Scale(18);
+      Convert_Integer();
+      Append_Zeros(N - 18);
+      Scale_ -= N - 18;
     }
   }
 
-  void Set_Zero(bool Negative) noexcept {
-    Sign_ = Negative ? '-' : '+';
-    Set_Blanks_And_Sign(Fore_ - 1);
-    Add('0');
-    Add('.');
-    Add_Repeat('0', NFrac_);
-    if (Exp_ != 0) {
-      Add('E');
-      Add('+');
-      Add_Repeat('0', Exp_ - 1 > 1 ? Exp_ - 1 : 1);
-    }
-  }
+ private:
+  static Extended Step(bool Up, Extended V, Extended Power) { return Up ? V * Power : V / Power; }
 
   // X truncated toward zero (always below 10^18 + 1 here) as decimal digits.
   void Convert_Integer() noexcept { Ndigs_ = static_cast<int>(Set_Digits(X_.Truncate(), 10, Digs_)); }
@@ -108,8 +117,8 @@ class Real_Image {
     Ndigs_ += N;
   }
 
-  // Brings X into 10^(S-1) <= X < 10^S, counting in Scale the powers of ten
-  // divided out, then rounds half up to a whole number.
+  // Brings X into 10^(S-1) <= X < 10^S, then rounds half up to a whole
+  // number, which may carry it to 10^S and one more power divided out.
   void Adjust_Scale(int S) {
     const Extended Low = Powten[S - 1];
     const Extended High = Powten[S];
@@ -125,15 +134,18 @@ class Real_Image {
     }
   }
 
-  // X brought into range by powers of ten: multiplied when it lies below
-  // (Up), divided when above. First in steps of 10^22 while a step does
-  // not overshoot, then by the power that a binary search over 1 .. 22
-  // finds, one step of 10 correcting the search's last guess.
+  // X brought into [Low, High) by powers of ten: multiplied when it lies
+  // below (Up), divided when above.
   void Scale_By_Search(bool Up, Extended Low, Extended High) {
-    const auto Step = [Up](Extended V, Extended P) { return Up ? V * P : V / P; };
+    Scale_By_Largest_Steps(Up, Low, High);
+    Scale_By_Binary_Search(Up, Low, High);
+  }
+
+  // Steps of 10^22 while a step does not overshoot the range.
+  void Scale_By_Largest_Steps(bool Up, Extended Low, Extended High) {
     for (;;) {
-      const Extended XP = Step(X_, Powten[Max_Power]);
-      if (Up ? XP >= Low : XP < High) break;
+      const Extended XP = Step(Up, X_, Powten[Max_Power]);
+      if (Up ? XP >= Low : XP < High) return;
       if (Up ? Scale_ < -Scale_Limit : Scale_ > Scale_Limit) {
         Raise(Error_Kind::CONSTRAINT_ERROR,
               Up ? "Adjust_Scale: scale too small" : "Adjust_Scale: scale too large");
@@ -141,122 +153,127 @@ class Real_Image {
       X_ = XP;
       Scale_ += Up ? -Max_Power : Max_Power;
     }
+  }
+
+  // The last power, 1 .. 22, found by a binary search; when the search
+  // closes on a power that leaves X out of range, one step of 10 corrects it.
+  void Scale_By_Binary_Search(bool Up, Extended Low, Extended High) {
     int Lo = 1, Hi = Max_Power, Mid;
     Extended XP;
     for (;;) {
       Mid = (Lo + Hi) / 2;
-      XP = Step(X_, Powten[Mid]);
-      if (XP < Low) {
-        // Too small: more multiplying, or less dividing.
-        if (Lo >= Hi) {
-          Mid += Up ? 1 : -1;
-          XP = XP * Ten;
-          break;
-        }
-        if (Up) {
-          Lo = Mid + 1;
-        } else {
-          Hi = Mid - 1;
-        }
-      } else if (XP >= High) {
-        if (Lo >= Hi) {
-          Mid += Up ? -1 : 1;
-          XP = XP / Ten;
-          break;
-        }
-        if (Up) {
-          Hi = Mid - 1;
-        } else {
-          Lo = Mid + 1;
-        }
-      } else {
+      XP = Step(Up, X_, Powten[Mid]);
+      const bool Below = XP < Low;
+      if (!Below && !(XP >= High)) break;
+      // Below: more multiplying, or less dividing; above: the other way.
+      const bool More_Power = Below == Up;
+      if (Lo >= Hi) {
+        Mid += More_Power ? 1 : -1;
+        XP = Below ? XP * Ten : XP / Ten;
         break;
+      }
+      if (More_Power) {
+        Lo = Mid + 1;
+      } else {
+        Hi = Mid - 1;
       }
     }
     X_ = XP;
     Scale_ += Up ? -Mid : Mid;
   }
 
-  // Exp = 0: the digits of X * 10^NFrac rounded half up, then laid out
-  // with NFrac digits after the point.
-  void Set_Fixed() {
-    int NF = NFrac_;
-    for (;;) {
-      if (X_ >= Powten[18]) {
-        Adjust_Scale(18);
-        Convert_Integer();
-        if (Scale_ + NF > 0) Append_Zeros(Scale_ + NF);
-        break;
-      }
-      if (NF == 0) {
-        X_ = X_ + Half;
-        Convert_Integer();
-        break;
-      }
-      if (NF > 21) {
-        X_ = X_ * Powten[Max_Power];
-        NF -= Max_Power;
-      } else {
-        X_ = X_ * Powten[NF];
-        NF = 0;
-      }
-    }
-    if (Ndigs_ <= NFrac_) {
-      Set_Blanks_And_Sign(Fore_ - 1);
-      Add('0');
-      Add('.');
-      Add_Repeat('0', NFrac_ - Ndigs_);
-      Add_Text(Digs_, static_cast<std::size_t>(Ndigs_));
-    } else {
-      const int Int_Digits = Ndigs_ - NFrac_;
-      Set_Blanks_And_Sign(Fore_ - Int_Digits);
-      Add_Text(Digs_, static_cast<std::size_t>(Int_Digits));
-      Add('.');
-      Add_Text(Digs_ + Int_Digits, static_cast<std::size_t>(NFrac_));
-    }
-  }
-
-  // Exp /= 0: one digit, the point, NFrac digits, then the exponent.
-  void Set_Exponent_Form() {
-    if (NFrac_ < 18) {
-      Adjust_Scale(NFrac_ + 1);
-      Convert_Integer();
-    } else {
-      Adjust_Scale(18);
-      Convert_Integer();
-      Append_Zeros(NFrac_ - 17);
-      Scale_ -= NFrac_ - 17;
-    }
-    Set_Blanks_And_Sign(Fore_ - 1);
-    Add(Digs_[0]);
-    Add('.');
-    Add_Text(Digs_ + 1, static_cast<std::size_t>(Ndigs_ - 1));
-
-    const int Expon = Scale_ + NFrac_;
-    Add('E');
-    Add(Expon >= 0 ? '+' : '-');
-    char Exp_Digits[Max_Digits];
-    const int N =
-        static_cast<int>(Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
-    Add_Repeat('0', Exp_ - 1 - N);
-    Add_Text(Exp_Digits, static_cast<std::size_t>(N));
-  }
-
-  char* S_;
-  std::size_t P_ = 0;
-  const int Fore_, Aft_, Exp_, NFrac_;
-  char Sign_ = '+';
   Extended X_;
   int Scale_ = 0;
   char Digs_[Digs_Size];
   int Ndigs_ = 0;
 };
 
+// The layout of one image: the field widths, and NFrac, the digits after
+// the point (at least one).
+struct Layout {
+  int Fore, Aft, Exp, NFrac;
+};
+
+// An infinity or a NaN: its name, then asterisks for the rest of the field.
+void Set_Special(Image_Text& Text, const Layout& L, Extended V) noexcept {
+  const char* const Name = V.Is_Nan() ? "NaN" : V.Sign_Bit() ? "-Inf" : "+Inf";
+  const int N = V.Is_Nan() ? 3 : 4;
+  Text.Add_Text(Name, N);
+  Text.Add_Repeat('*', L.Fore + 1 + L.Aft - N + (L.Exp != 0 ? L.Exp + 1 : 0));
+}
+
+void Set_Zero(Image_Text& Text, const Layout& L, bool Negative) noexcept {
+  Text.Set_Blanks_And_Sign(Negative, L.Fore - 1);
+  Text.Add('0');
+  Text.Add('.');
+  Text.Add_Repeat('0', L.NFrac);
+  if (L.Exp != 0) {
+    Text.Add('E');
+    Text.Add('+');
+    Text.Add_Repeat('0', L.Exp - 1 > 1 ? L.Exp - 1 : 1);
+  }
+}
+
+// Exp = 0: the digits of X * 10^NFrac, with NFrac of them after the point.
+void Set_Fixed(Image_Text& Text, const Layout& L, bool Negative, const Decimal_Digits& D) noexcept {
+  if (D.Count() <= L.NFrac) {
+    Text.Set_Blanks_And_Sign(Negative, L.Fore - 1);
+    Text.Add('0');
+    Text.Add('.');
+    Text.Add_Repeat('0', L.NFrac - D.Count());
+    Text.Add_Text(D.Digits(), D.Count());
+  } else {
+    const int Int_Digits = D.Count() - L.NFrac;
+    Text.Set_Blanks_And_Sign(Negative, L.Fore - Int_Digits);
+    Text.Add_Text(D.Digits(), Int_Digits);
+    Text.Add('.');
+    Text.Add_Text(D.Digits() + Int_Digits, L.NFrac);
+  }
+}
+
+// The exponent: E, its sign, its digits padded with zeros to Exp - 1.
+void Set_Exponent(Image_Text& Text, const Layout& L, int Expon) noexcept {
+  Text.Add('E');
+  Text.Add(Expon >= 0 ? '+' : '-');
+  char Exp_Digits[Max_Digits];
+  const int N =
+      static_cast<int>(Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
+  Text.Add_Repeat('0', L.Exp - 1 - N);
+  Text.Add_Text(Exp_Digits, N);
+}
+
+// Exp /= 0: one digit, the point, NFrac digits, then the exponent.
+void Set_Exponent_Form(Image_Text& Text, const Layout& L, bool Negative, const Decimal_Digits& D) noexcept {
+  Text.Set_Blanks_And_Sign(Negative, L.Fore - 1);
+  Text.Add(D.Digits()[0]);
+  Text.Add('.');
+  Text.Add_Text(D.Digits() + 1, D.Count() - 1);
+  Set_Exponent(Text, L, D.Scale() + L.NFrac);
+}
+
 }  // namespace
 
 std::size_t Set_Image_Real(float V, char* S, Field Fore, Field Aft, Field Exp) {
   Set_Extended_Mode();
-  return Real_Image(S, Fore, Aft, Exp).Image(Extended::From_Single(V));
+  const Layout L{Fore, Aft, Exp, Aft == 0 ? 1 : Aft};
+  const Extended X = Extended::From_Single(V);
+  const bool Negative = X.Sign_Bit();
+  Image_Text Text(S);
+  if (X.Is_Inf() || X.Is_Nan()) {
+    Set_Special(Text, L, X);
+  } else if (X.Is_Zero()) {
+    Set_Zero(Text, L, Negative);
+  } else {
+    Decimal_Digits D(Negative ? -X : X);
+    if (L.Exp == 0) {
+      D.Fixed(L.NFrac);
+      Set_Fixed(Text, L, Negative, D);
+    } else {
+      D.Significant(L.NFrac + 1);
+      Set_Exponent_Form(Text, L, Negative, D);
+    }
+  }
+  return Text.Length();
 }
 
 }  // namespace console

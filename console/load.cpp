@@ -1,7 +1,7 @@
 #include "load.hpp"
 
-#include "char_source.hpp"
-#include "errors.hpp"
+#include "console/char_source.hpp"
+#include "console/errors.hpp"
 
 namespace console {
 

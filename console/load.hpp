@@ -2,8 +2,8 @@
 // characters that can belong to a literal of the wanted kind.
 #pragma once
 
+#include "console/text_file.hpp"
 #include "literal.hpp"
-#include "text_file.hpp"
 
 namespace console {
 

@@ -1,7 +1,8 @@
-#include "put_number.hpp"
+#include "console/put_number.hpp"
 
-#include "errors.hpp"
-#include "put_text.hpp"
+#include "console/errors.hpp"
+#include "console/put_text.hpp"
+#include "write.hpp"
 
 namespace console {
 
@@ -14,6 +15,21 @@ void Check_Field(Field Value, const char* Message) {
 
 void Check_Base(Number_Base Base) {
   if (Base < 2 || Base > 16) Raise(Error_Kind::CONSTRAINT_ERROR, "Put: Base outside 2 .. 16");
+}
+
+void Check_On_One_Line(Text_File& File, std::size_t Length) {
+  if (File.Line_Length == 0) return;
+  const auto Line_Length = static_cast<std::size_t>(File.Line_Length);
+  if (Length > Line_Length) Raise(Error_Kind::LAYOUT_ERROR, "number field: longer than the line");
+  if (static_cast<std::size_t>(File.Col) + Length > Line_Length + 1) New_Line(&File, 1);
+}
+
+// A formatted number field: kept on one line when lines are bounded, then
+// written as one text.
+void Put_Item(File_Type File, std::string_view Item) {
+  Text_File& Out = Check_Write_Status(File);
+  Check_On_One_Line(Out, Item.size());
+  Put(&Out, Item);
 }
 
 }  // namespace

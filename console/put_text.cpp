@@ -1,10 +1,10 @@
-#include "put_text.hpp"
+#include "console/put_text.hpp"
 
-#include <cerrno>
 #include <cstring>
 
-#include "errors.hpp"
-#include "platform.hpp"
+#include "console/errors.hpp"
+#include "console/platform.hpp"
+#include "write.hpp"
 
 namespace console {
 
@@ -18,21 +18,7 @@ void Advance_Col(Text_File& File, std::size_t Length) noexcept {
            Length >= static_cast<std::size_t>(Count_Last) ? Count_Last : static_cast<Count>(Length));
 }
 
-void Check_On_One_Line(Text_File& File, std::size_t Length) {
-  if (File.Line_Length == 0) return;
-  const auto Line_Length = static_cast<std::size_t>(File.Line_Length);
-  if (Length > Line_Length) Raise(Error_Kind::LAYOUT_ERROR, "number field: longer than the line");
-  if (static_cast<std::size_t>(File.Col) + Length > Line_Length + 1) New_Line(&File, 1);
-}
-
-}  // namespace
-
-Text_File& Check_Write_Status(File_Type File) {
-  if (File == nullptr) Raise(Error_Kind::STATUS_ERROR, "file not open");
-  if (File->Mode == File_Mode::In_File) Raise(Error_Kind::MODE_ERROR, "file not writable");
-  return *File;
-}
-
+// One byte to the stream's descriptor.
 void Putc(int Character, Text_File& File) {
   const char Byte = static_cast<char>(Character);
   if (!platform::Write_Block(File.Descriptor, &Byte, 1)) {
@@ -40,11 +26,7 @@ void Putc(int Character, Text_File& File) {
   }
 }
 
-namespace detail {
-
-void Write_Failed() { Raise(Error_Kind::DEVICE_ERROR, std::strerror(errno)); }
-
-}  // namespace detail
+}  // namespace
 
 void Put(File_Type File, std::string_view Item) {
   Text_File& Out = Check_Write_Status(File);
@@ -83,11 +65,5 @@ void New_Line(File_Type File, Positive_Count Spacing) {
 }
 
 void New_Line(Positive_Count Spacing) { New_Line(Current_Output, Spacing); }
-
-void Put_Item(File_Type File, std::string_view Item) {
-  Text_File& Out = Check_Write_Status(File);
-  Check_On_One_Line(Out, Item.size());
-  Put(&Out, Item);
-}
 
 }  // namespace console

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "extended.hpp"
+#include "console/extended.hpp"
 #include "literal.hpp"
 
 namespace console {

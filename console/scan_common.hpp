@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "errors.hpp"
+#include "console/errors.hpp"
 #include "literal.hpp"
 
 namespace console {

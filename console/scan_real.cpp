@@ -1,6 +1,7 @@
 #include <cstdint>
 
-#include "extended.hpp"
+#include "console/extended.hpp"
+#include "scale_decimal.hpp"
 #include "scan.hpp"
 #include "scan_common.hpp"
 
@@ -23,29 +24,6 @@ Extended Power_Of_Base(Extended Base, std::int32_t N) noexcept {
   return Negative ? Powten[0] / Result : Result;
 }
 
-// Once a value is zero or infinite, further scaling cannot change it.
-bool Settled(Extended V) noexcept { return V.Is_Zero() || V.Is_Inf(); }
-
-// Uval times 10^S, applied in exact steps of at most 10^22. Inline: most
-// literals need one step or none.
-inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
-  if (S == 0) return Uval;
-  if (S > 0) {
-    while (S > Max_Power && !Settled(Uval)) {
-      Uval = Uval * Powten[Max_Power];
-      S -= Max_Power;
-    }
-    if (S <= Max_Power) Uval = Uval * Powten[S];
-  } else if (S < 0) {
-    while (S < -Max_Power && !Settled(Uval)) {
-      Uval = Uval / Powten[Max_Power];
-      S += Max_Power;
-    }
-    if (S >= -Max_Power) Uval = Uval / Powten[-S];
-  }
-  return Uval;
-}
-
 // Scale plus an exponent, without wrap-around; only the low end can be
 // passed, and there every value gives the same zero.
 std::int32_t Add_Exponent(std::int32_t Scale, std::int32_t Expon) noexcept {
@@ -59,12 +37,7 @@ class Real_Scan {
 
   Extended Run(int& Pos) {
     Scan_.Scan_Sign();
-    if (Is_Digit(Scan_.Current())) {
-      Scanf();
-    } else if (!(Scan_.Current() == '.' && !Scan_.Past(Scan_.Pos + 1) && Is_Digit(Scan_.At(Scan_.Pos + 1)))) {
-      Scan_.Bad_Value();
-    }
-
+    Scan_Leading_Digits();
     if (!Scan_.At_End() && Is_Base_Mark(Scan_.Current()) && !Scan_.Past(Scan_.Pos + 1)) {
       Scan_Based();
     } else {
@@ -107,22 +80,23 @@ class Real_Scan {
     Uval_ = Uval_ * Powten[1] + Extended::From_Integer(D);
   }
 
-  // A run of decimal digits, entered at a digit.
+  // The digits before the point or the base mark. A literal may also
+  // start at a point, when a digit follows it.
+  void Scan_Leading_Digits() {
+    if (Is_Digit(Scan_.Current())) {
+      Scanf();
+    } else if (!(Scan_.Current() == '.' && !Scan_.Past(Scan_.Pos + 1) && Is_Digit(Scan_.At(Scan_.Pos + 1)))) {
+      Scan_.Bad_Value();
+    }
+  }
+
+  // A run of decimal digits, entered at a digit; single underscores may
+  // stand between them.
   void Scanf() {
     for (;;) {
       const int D = Scan_.Current() - '0';
       ++Scan_.Pos;
-      if (D == 0 && After_Point_ == 1) {
-        ++Num_Saved_Zeroes_;
-      } else {
-        if (Num_Saved_Zeroes_ > 0) {
-          Carry_Back();
-          Whole_Valid_ = false;
-          Apply_Saved_Zeroes_Decimal();
-        }
-        Next_Digit(D);
-        Scale_ -= After_Point_;
-      }
+      Decimal_Digit(D);
       if (Scan_.At_End()) break;
       const char C = Scan_.Current();
       if (C == '_') {
@@ -132,6 +106,22 @@ class Real_Scan {
       }
     }
     Carry_Back();
+  }
+
+  // One decimal digit: a zero after the point is held back; any other
+  // digit first applies the zeros held back, then joins the value.
+  void Decimal_Digit(int D) noexcept {
+    if (D == 0 && After_Point_ == 1) {
+      ++Num_Saved_Zeroes_;
+    } else {
+      if (Num_Saved_Zeroes_ > 0) {
+        Carry_Back();
+        Whole_Valid_ = false;
+        Apply_Saved_Zeroes_Decimal();
+      }
+      Next_Digit(D);
+      Scale_ -= After_Point_;
+    }
   }
 
   void Scan_Decimal() {
@@ -150,14 +140,11 @@ class Real_Scan {
     Bad_Base_ = true;
   }
 
+  // Base#digits# with an optional point among the digits, then an
+  // optional exponent, which counts in powers of the base.
   void Scan_Based() {
     Whole_Valid_ = false;
-    Extended Base = Extended::From_Integer(16);
-    if (Uval_ < Extended::From_Integer(2) || Uval_ > Base) {
-      Set_Bad_Base(Scanner::Fault::Base);
-    } else {
-      Base = Uval_;
-    }
+    const Extended Base = Take_Base();
     Uval_ = Extended();
     const char Mark = Scan_.Current();
     ++Scan_.Pos;
@@ -165,24 +152,31 @@ class Real_Scan {
       After_Point_ = 1;
       ++Scan_.Pos;
     }
+    Scan_Based_Digits(Base, Mark);
+    Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
+    if (Base == Powten[1]) {
+      Uval_ = Scale_Decimal(Uval_, Scale_);
+    } else {
+      Uval_ = Uval_ * Power_Of_Base(Base, Scale_);
+    }
+  }
+
+  // The value before the mark is the base; outside 2 .. 16 it is noted,
+  // and the digits are read in base 16.
+  Extended Take_Base() noexcept {
+    const Extended Largest = Extended::From_Integer(16);
+    if (Uval_ < Extended::From_Integer(2) || Uval_ > Largest) {
+      Set_Bad_Base(Scanner::Fault::Base);
+      return Largest;
+    }
+    return Uval_;
+  }
+
+  // The digits up to the closing mark, which must be the opening one.
+  void Scan_Based_Digits(Extended Base, char Mark) {
     for (;;) {
       if (Scan_.At_End() || !Is_Extended_Digit(Scan_.Current())) Scan_.Bad_Value();
-      const int D = Extended_Digit_Value(Scan_.Current());
-      if (D == 0 && After_Point_ == 1) {
-        ++Num_Saved_Zeroes_;
-      } else {
-        if (Num_Saved_Zeroes_ > 0) {
-          Uval_ = Uval_ * Power_Of_Base(Base, Num_Saved_Zeroes_);
-          Scale_ -= Num_Saved_Zeroes_;
-          Num_Saved_Zeroes_ = 0;
-        }
-        if (Extended::From_Integer(D) >= Base) {
-          Set_Bad_Base(Scanner::Fault::Digit);
-        } else {
-          Scale_ -= After_Point_;
-          Uval_ = Uval_ * Base + Extended::From_Integer(D);
-        }
-      }
+      Based_Digit(Extended_Digit_Value(Scan_.Current()), Base);
       ++Scan_.Pos;
       if (Scan_.At_End()) Scan_.Bad_Value();
       if (Scan_.Current() == '_') {
@@ -196,15 +190,29 @@ class Real_Scan {
       }
       if (Scan_.Current() == Mark) {
         ++Scan_.Pos;
-        break;
+        return;
       }
     }
-    Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
-    if (Base == Powten[1]) {
-      Uval_ = Scale_Decimal(Uval_, Scale_);
-    } else {
-      Uval_ = Uval_ * Power_Of_Base(Base, Scale_);
+  }
+
+  // One digit of a based numeral: zeros after the point held back as in
+  // the decimal digits; a digit not below the base is noted.
+  void Based_Digit(int D, Extended Base) noexcept {
+    if (D == 0 && After_Point_ == 1) {
+      ++Num_Saved_Zeroes_;
+      return;
     }
+    if (Num_Saved_Zeroes_ > 0) {
+      Uval_ = Uval_ * Power_Of_Base(Base, Num_Saved_Zeroes_);
+      Scale_ -= Num_Saved_Zeroes_;
+      Num_Saved_Zeroes_ = 0;
+    }
+    if (Extended::From_Integer(D) >= Base) {
+      Set_Bad_Base(Scanner::Fault::Digit);
+      return;
+    }
+    Scale_ -= After_Point_;
+    Uval_ = Uval_ * Base + Extended::From_Integer(D);
   }
 
   Scanner Scan_;

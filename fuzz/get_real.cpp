@@ -11,14 +11,9 @@
 
 #include "read_loop.hpp"
 #include "reference.hpp"
+#include "values.hpp"
 
 namespace {
-
-std::uint32_t Bits(float V) {
-  std::uint32_t B;
-  std::memcpy(&B, &V, sizeof B);
-  return B;
-}
 
 void Check(const std::uint8_t* Data, std::size_t Size) {
   harness::Check_Reads<float>(Data, Size, reference::Load_Real,
@@ -32,7 +27,7 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
                                   if (O.Read) harness::Fail("not finite in single precision, yet read", Text);
                                 } else if (!O.Read) {
                                   harness::Fail("literal rejected", Text);
-                                } else if (Bits(O.Value) != Bits(*Expected)) {
+                                } else if (test::Bits_Of(O.Value) != test::Bits_Of(*Expected)) {
                                   harness::Fail("wrong bits", Text);
                                 }
                               });

@@ -31,17 +31,13 @@ inline double Cpu_Seconds() noexcept {
 // a pipe, it is a packet socket that the bytes arrive on in pieces of 1 to
 // 64 bytes, each read taking one piece, so that every input also puts the
 // ends of the reader's blocks at places of its own.
-class Memory_Input {
+class Memory_Input : public test::Stream_Record {
  public:
-  Memory_Input(const std::uint8_t* Data, std::size_t Size, bool Regular) {
-    const std::string Bytes(reinterpret_cast<const char*>(Data), Size);
-    Stream_ = Regular ? test::Memory_File(Bytes) : In_Pieces(Bytes);
-    console::Open_System_File(File, Stream_, console::File_Mode::In_File, &Block_);
+  Memory_Input(const std::uint8_t* Data, std::size_t Size, bool Regular)
+      : Stream_Record(Stream_Of(std::string(reinterpret_cast<const char*>(Data), Size), Regular),
+                      console::File_Mode::In_File, &Block_) {
     File.Is_Regular_File = Regular;
   }
-  ~Memory_Input() { std::fclose(Stream_); }
-  Memory_Input(const Memory_Input&) = delete;
-  Memory_Input& operator=(const Memory_Input&) = delete;
 
   // The next character a read would see, left in place.
   int Peek() {
@@ -50,9 +46,11 @@ class Memory_Input {
     return C;
   }
 
-  console::Text_File File;
-
  private:
+  static std::FILE* Stream_Of(const std::string& Bytes, bool Regular) {
+    return Regular ? test::Memory_File(Bytes) : In_Pieces(Bytes);
+  }
+
   // The reading end of a packet socket holding the bytes, in pieces whose
   // lengths follow from the bytes themselves; at most 256 pieces, the last
   // taking what is left, which the socket's buffer holds without a reader.
@@ -78,7 +76,6 @@ class Memory_Input {
   }
 
   console::Input_Block Block_;
-  std::FILE* Stream_;
 };
 
 // The output record: a memory file, which collects what is written.

@@ -46,8 +46,8 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
   if (Image != Want) harness::Fail("image", Detail + " wanted " + Want);
   if (std::isfinite(V) && Exp == 0 && NFrac <= 16 &&
       std::fabs(static_cast<long double>(V)) * std::pow(10.0L, NFrac) < 1e18L) {
-    if (Image != exact::Fixed(V, Fore, NFrac))
-      harness::Fail("exact digits", Detail + " wanted " + exact::Fixed(V, Fore, NFrac));
+    if (Image != test::Exact_Fixed(V, Fore, NFrac))
+      harness::Fail("exact digits", Detail + " wanted " + test::Exact_Fixed(V, Fore, NFrac));
   }
 }
 

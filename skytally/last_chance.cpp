@@ -5,8 +5,8 @@
 #include <exception>
 #include <new>
 
+#include "console/close.hpp"
 #include "console/platform.hpp"
-#include "console/text_file.hpp"
 
 namespace rainfall {
 

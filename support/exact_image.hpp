@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace exact {
+namespace test {
 
 // An unsigned 128-bit number, from two 64-bit halves: the few operations
 // the exact images need, on every machine.
@@ -62,7 +62,7 @@ class U128 {
   std::uint64_t Lo_;
 };
 
-inline std::string Digits(U128 N) {
+inline std::string Exact_Digits(U128 N) {
   std::string D;
   do {
     unsigned Digit;
@@ -73,7 +73,7 @@ inline std::string Digits(U128 N) {
 }
 
 // V finite with |V| * 10^NFrac below 2^100, NFrac at most 16.
-inline std::string Fixed(float V, int Fore, int NFrac) {
+inline std::string Exact_Fixed(float V, int Fore, int NFrac) {
   int Exponent;
   const float Fraction = std::frexp(std::fabs(V), &Exponent);
   const U128 Mantissa = static_cast<std::uint64_t>(std::ldexp(Fraction, 24));
@@ -89,7 +89,7 @@ inline std::string Fixed(float V, int Fore, int NFrac) {
     const int K = -E;
     Rounded = (Scaled + Scaled + (U128(1) << K)) >> (K + 1);
   }
-  std::string D = Digits(Rounded);
+  std::string D = Exact_Digits(Rounded);
   const auto Frac = static_cast<std::size_t>(NFrac);
   if (D.size() <= Frac) D.insert(0, Frac + 1 - D.size(), '0');
   const std::size_t Int_Digits = D.size() - Frac;
@@ -99,4 +99,4 @@ inline std::string Fixed(float V, int Fore, int NFrac) {
          D.substr(0, Int_Digits) + "." + D.substr(Int_Digits);
 }
 
-}  // namespace exact
+}  // namespace test

@@ -1,31 +1,68 @@
-// Text_File records over temporary files, for driving the readers and the
-// writers of the text layer from tests.
+// Text_File records for driving the readers and the writers of the text
+// layer from tests, fuzz targets and benchmarks: one base that owns the
+// stream, and the records over temporary files that every platform has.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "console/char_source.hpp"
 #include "console/text_file.hpp"
 
 namespace test {
 
+// A record opened over a stream that it owns and closes with itself. A
+// record that reads takes the block it reads into, which outlives it.
+class Stream_Record {
+ public:
+  Stream_Record(const Stream_Record&) = delete;
+  Stream_Record& operator=(const Stream_Record&) = delete;
+
+  console::Text_File File;
+
+ protected:
+  Stream_Record(std::FILE* Stream, console::File_Mode Mode, console::Input_Block* Block = nullptr)
+      : Stream_(Stream) {
+    if (Stream_ == nullptr) std::abort();
+    Reopen(Mode, Block);
+  }
+  ~Stream_Record() { std::fclose(Stream_); }
+
+  // A fresh record over the same stream, from where the stream stands.
+  void Reopen(console::File_Mode Mode, console::Input_Block* Block = nullptr) {
+    console::Open_System_File(File, Stream_, Mode, Block);
+  }
+
+  std::FILE* Stream() const noexcept { return Stream_; }
+
+ private:
+  std::FILE* Stream_;
+};
+
+// A new temporary file holding Bytes, its offset at 0.
+inline std::FILE* Temporary_File(const std::string& Bytes = {}) {
+  std::FILE* Stream = std::tmpfile();
+  if (Stream == nullptr) std::abort();
+  if (!Bytes.empty()) std::fwrite(Bytes.data(), Bytes.size(), 1, Stream);
+  std::rewind(Stream);
+  return Stream;
+}
+
+// The stream, switched to no buffering.
+inline std::FILE* Unbuffered(std::FILE* Stream) {
+  if (Stream != nullptr) std::setvbuf(Stream, nullptr, _IONBF, 0);
+  return Stream;
+}
+
 // An input record over a temporary regular file holding Bytes. A record
 // that is not marked regular reads like a pipe or a terminal.
-class Input {
+class Input : public Stream_Record {
  public:
-  explicit Input(const std::string& Bytes, bool Regular = false) {
-    Stream_ = std::tmpfile();
-    if (!Bytes.empty()) std::fwrite(Bytes.data(), Bytes.size(), 1, Stream_);
-    std::rewind(Stream_);
-    console::Open_System_File(File, Stream_, console::File_Mode::In_File, &Block_);
+  explicit Input(const std::string& Bytes, bool Regular = false)
+      : Stream_Record(Temporary_File(Bytes), console::File_Mode::In_File, &Block_) {
     File.Is_Regular_File = Regular;
   }
-  ~Input() { std::fclose(Stream_); }
-  Input(const Input&) = delete;
-  Input& operator=(const Input&) = delete;
 
   // Everything not yet read, through the character source.
   std::string Rest() {
@@ -36,37 +73,23 @@ class Input {
     return Left;
   }
 
-  console::Text_File File;
-
  private:
   console::Input_Block Block_;
-  std::FILE* Stream_;
 };
 
 // An output record over an unbuffered temporary file.
-class Output {
+class Output : public Stream_Record {
  public:
-  Output() {
-    Stream_ = std::tmpfile();
-    std::setvbuf(Stream_, nullptr, _IONBF, 0);
-    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
-  }
-  ~Output() { std::fclose(Stream_); }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
+  Output() : Stream_Record(Unbuffered(Temporary_File()), console::File_Mode::Out_File) {}
 
   std::string Bytes() {
     std::string All;
-    std::rewind(Stream_);
-    for (int C = std::fgetc(Stream_); C != EOF; C = std::fgetc(Stream_)) All.push_back(static_cast<char>(C));
-    std::fseek(Stream_, 0, SEEK_END);
+    std::rewind(Stream());
+    for (int C = std::fgetc(Stream()); C != EOF; C = std::fgetc(Stream()))
+      All.push_back(static_cast<char>(C));
+    std::fseek(Stream(), 0, SEEK_END);
     return All;
   }
-
-  console::Text_File File;
-
- private:
-  std::FILE* Stream_;
 };
 
 }  // namespace test

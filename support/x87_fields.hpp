@@ -6,19 +6,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/soft_extended.hpp"
+#include "console/soft/extended_format.hpp"
+#include "console/x87/extended_format.hpp"
 #include "extended_cases.hpp"
 
-namespace x87 {
+namespace test {
 
-// 64-bit precision, round to nearest, exceptions masked, whichever format
-// the build's Extended is.
-inline void Set_Mode() {
-  unsigned short Word = 0x037F;
-  __asm__ __volatile__("fldcw %0" : : "m"(Word));
-}
-
-inline long double Value(const cases::Fields& F) {
+inline long double X87_Value(const test::Fields& F) {
   unsigned char Bytes[sizeof(long double)] = {};
   const std::uint16_t Sign_Exponent = static_cast<std::uint16_t>((F.Negative ? 0x8000u : 0u) | F.Biased);
   std::memcpy(Bytes, &F.Significand, 8);
@@ -29,7 +23,7 @@ inline long double Value(const cases::Fields& F) {
 }
 
 // The same bits, or both NaN.
-inline bool Same(console::Soft_Extended S, long double H) {
+inline bool Same_As_X87(console::soft::Extended S, long double H) {
   if (std::isnan(H)) return S.Is_Nan();
   unsigned char Bytes[sizeof(long double)];
   std::memcpy(Bytes, &H, sizeof H);
@@ -41,12 +35,4 @@ inline bool Same(console::Soft_Extended S, long double H) {
          (static_cast<unsigned>(S.Sign_Bit()) << 15 | S.Biased_Exponent()) == Sign_Exponent;
 }
 
-// The same single-precision bits, or both NaN.
-inline bool Same_Single(float A, float B) {
-  std::uint32_t Bits_A, Bits_B;
-  std::memcpy(&Bits_A, &A, sizeof A);
-  std::memcpy(&Bits_B, &B, sizeof B);
-  return Bits_A == Bits_B || (std::isnan(A) && std::isnan(B));
-}
-
-}  // namespace x87
+}  // namespace test

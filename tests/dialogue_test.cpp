@@ -8,6 +8,7 @@
 #include "console/errors.hpp"
 #include "console/text_file.hpp"
 #include "streams.hpp"
+#include "values.hpp"
 
 namespace {
 
@@ -30,7 +31,7 @@ Ended Run_From(const Dialogue_Start& Start, const std::string& Input) {
     skytally(Start);
   } catch (const Exception_Occurrence& O) {
     E.Id = O.Id;
-    E.Message.assign(O.Msg, static_cast<std::size_t>(O.Msg_Length));
+    E.Message = test::Message_Of(O);
   }
   Current_Input = nullptr;
   Current_Output = nullptr;

@@ -1,4 +1,5 @@
 #include "faults.hpp"
+#include "values.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(Fault_Occurrence, Follows_The_Fault_Table) {
   for (const Row& R : Rows) {
     const auto Occurrence = Fault_Occurrence(R.F);
     EXPECT_EQ(Occurrence.Id, R.Id) << R.Message;
-    EXPECT_EQ(std::string(Occurrence.Msg, static_cast<std::size_t>(Occurrence.Msg_Length)), R.Message);
+    EXPECT_EQ(test::Message_Of(Occurrence), R.Message);
   }
 }
 

@@ -11,16 +11,11 @@
 #include "console/get_number.hpp"
 #include "reference.hpp"
 #include "streams.hpp"
+#include "values.hpp"
 
 namespace {
 
 using namespace console;
-
-std::uint32_t Bits(float Value) {
-  std::uint32_t B;
-  std::memcpy(&B, &Value, sizeof B);
-  return B;
-}
 
 // Random literals of every accepted shape: long mantissas, scales far
 // beyond 10^22, every base. Each must give the bits of the reference, which
@@ -68,7 +63,7 @@ TEST(Real_Get, Random_Literals_Match_The_Extended_Reference) {
       continue;
     }
     ASSERT_NO_THROW(Get(&In.File, Value)) << Literal;
-    ASSERT_EQ(Bits(Value), Bits(*Reference)) << Literal;
+    ASSERT_EQ(test::Bits_Of(Value), test::Bits_Of(*Reference)) << Literal;
   }
   // Each read took its literal and nothing after it.
   EXPECT_EQ(In.Rest(), " ");
@@ -82,7 +77,7 @@ TEST(Real_Get, The_Top_Of_The_Exact_Whole_Range_Matches_The_Extended_Reference) 
     test::Input In(std::string(Literal) + "\n");
     float Value = 0;
     Get(&In.File, Value);
-    EXPECT_EQ(Bits(Value), Bits(*reference::Real_Value(Literal))) << Literal;
+    EXPECT_EQ(test::Bits_Of(Value), test::Bits_Of(*reference::Real_Value(Literal))) << Literal;
     EXPECT_EQ(In.Rest(), "\n") << Literal;
   }
 }

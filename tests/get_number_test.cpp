@@ -15,7 +15,9 @@
 
 #include "console/errors.hpp"
 #include "streams.hpp"
+#include "suite_helpers.hpp"
 #include "test_platform.hpp"
+#include "values.hpp"
 
 namespace {
 
@@ -67,17 +69,15 @@ void Check_Read(const std::string& Input, Outcome Expected, Item Expected_Value,
     Get(&In.File, Value);
     ASSERT_EQ(Expected, Outcome::Value) << "read gave " << Value;
     if constexpr (Real) {
-      std::uint32_t Got, Want;
-      std::memcpy(&Got, &Value, 4);
-      std::memcpy(&Want, &Expected_Value, 4);
-      EXPECT_EQ(Got, Want) << std::hexfloat << Value << " wanted " << Expected_Value;
+      EXPECT_EQ(test::Bits_Of(Value), test::Bits_Of(Expected_Value))
+          << std::hexfloat << Value << " wanted " << Expected_Value;
     } else {
       EXPECT_EQ(Value, Expected_Value);
     }
   } catch (const Exception_Occurrence& E) {
     ASSERT_NE(Expected, Outcome::Value) << "raised " << Full_Name(E.Id);
     EXPECT_EQ(E.Id, Expected == Outcome::End_Of_Input ? Error_Kind::END_ERROR : Error_Kind::DATA_ERROR);
-    EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), Place_Message(Expected, Real));
+    EXPECT_EQ(test::Message_Of(E), Place_Message(Expected, Real));
   }
   EXPECT_EQ(In.Rest(), Left);
 }
@@ -105,28 +105,10 @@ std::string Shown(const std::string& Text) {
   return Escaped;
 }
 
-// A test name from the index and the input's letters and digits.
-template <typename Case>
-std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
-  std::string Name = std::to_string(Info.index) + "_";
-  for (const char C : std::string(Info.param.Input)) {
-    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'))
-      Name.push_back(C);
-    else if (C == '.')
-      Name += "p";
-    else if (C == '-')
-      Name += "m";
-    else if (C == '#' || C == ':')
-      Name += "h";
-    else if (C == '_')
-      Name += "u";
-  }
-  return Name;
-}
-
 void PrintTo(const Whole_Case& C, std::ostream* Stream) { *Stream << '"' << Shown(C.Input) << '"'; }
 
 class Whole_Get : public ::testing::TestWithParam<Whole_Case> {};
+constexpr auto Whole_Case_Name = test::Case_Name<Whole_Case, &Whole_Case::Input>;
 
 TEST_P(Whole_Get, Reads_And_Leaves) {
   const auto& C = GetParam();
@@ -173,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""}, Whole_Case{" \n\n", End, 0, ""},
         Whole_Case{"12\r\n", V, 12, "\n"}, Whole_Case{"\f42\n", Bad, 0, "\f42\n"},
         Whole_Case{"0x10\n", V, 0, "x10\n"}),
-    Case_Name<Whole_Case>);
+    Whole_Case_Name);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, Whole_Get,
@@ -198,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"12\rX", V, 12, "\rX"}, Whole_Case{"7\r", V, 7, "\r"}, Whole_Case{"\r\n\r\n 8", V, 8, ""},
         Whole_Case{"-", Bad, 0, ""}, Whole_Case{"\x80\n", Bad, 0, "\x80\n"},
         Whole_Case{"1\xff", V, 1, "\xff"}),
-    Case_Name<Whole_Case>);
+    Whole_Case_Name);
 
 // A literal of 255 characters fills the buffer and reads as it stands; a
 // longer one is rejected, and every character of it is still consumed.
@@ -277,7 +259,7 @@ TEST(Get_Status, Closed_And_Output_Records) {
     ADD_FAILURE();
   } catch (const Exception_Occurrence& E) {
     EXPECT_EQ(E.Id, Error_Kind::STATUS_ERROR);
-    EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "file not open");
+    EXPECT_EQ(test::Message_Of(E), "file not open");
   }
   test::Output Out;
   try {
@@ -303,7 +285,7 @@ TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
       ADD_FAILURE();
     } catch (const Exception_Occurrence& E) {
       EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
-      EXPECT_EQ(std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length)), "character source: read failed");
+      EXPECT_EQ(test::Message_Of(E), "character source: read failed");
     }
   }
   std::fclose(Failing);
@@ -319,6 +301,7 @@ struct Real_Case {
 void PrintTo(const Real_Case& C, std::ostream* Stream) { *Stream << '"' << Shown(C.Input) << '"'; }
 
 class Real_Get : public ::testing::TestWithParam<Real_Case> {};
+constexpr auto Real_Case_Name = test::Case_Name<Real_Case, &Real_Case::Input>;
 
 TEST_P(Real_Get, Reads_And_Leaves) {
   const auto& C = GetParam();
@@ -358,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Real_Case{"1e-46\n", V, 0.0f, "\n"}, Real_Case{"1e-400\n", V, 0.0f, "\n"},
                       Real_Case{"-0\n", V, -0.0f, "\n"}, Real_Case{"-0.0\n", V, -0.0f, "\n"},
                       Real_Case{"2.5", V, 2.5f, ""}, Real_Case{" \n", End, 0, ""}),
-    Case_Name<Real_Case>);
+    Real_Case_Name);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, Real_Get,
@@ -395,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16#F._8#\n", Bad, 0, "_8#\n"}, Real_Case{"16#F.8.8#\n", Bad, 0, ".8#\n"},
         Real_Case{"16#\n", Field_End, 0, "\n"}, Real_Case{"1.5\r\n", V, 1.5f, "\n"},
         Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"}),
-    Case_Name<Real_Case>);
+    Real_Case_Name);
 
 TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
   Check_Read<float>(std::string(251, '0') + "12.5\n", V, 12.5f, "\n");

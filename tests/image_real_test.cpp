@@ -13,18 +13,14 @@
 
 #include "console/errors.hpp"
 #include "exact_image.hpp"
+#include "suite_helpers.hpp"
+#include "values.hpp"
 
 namespace {
 
 std::string Image(float V, int Fore, int Aft, int Exp) {
   char Buf[console::Real_Buffer_Size];
   return {Buf, console::Set_Image_Real(V, Buf, Fore, Aft, Exp)};
-}
-
-float From_Bits(std::uint32_t Bits) {
-  float V;
-  std::memcpy(&V, &Bits, sizeof V);
-  return V;
 }
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
@@ -42,23 +38,8 @@ void PrintTo(const Case& C, std::ostream* Stream) {
   *Stream << Text;
 }
 
-// A test name from the index and the image it must give.
-std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
-  std::string Name = std::to_string(Info.index) + "_";
-  for (const char* P = Info.param.Expected; *P != '\0'; ++P) {
-    const char C = *P;
-    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z')) {
-      Name.push_back(C);
-    } else if (C == '.') {
-      Name.push_back('p');
-    } else if (C == '-') {
-      Name.push_back('m');
-    }
-  }
-  return Name;
-}
-
 class Real_Image_Table : public ::testing::TestWithParam<Case> {};
+constexpr auto Case_Name = test::Case_Name<Case, &Case::Expected>;
 
 TEST_P(Real_Image_Table, Layout) {
   const Case& C = GetParam();
@@ -84,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // from 10^18 on only 18 digits are computed.
                       Case{1.0e15f, 5, 3, 0, "999999986991104.000"},
                       Case{9.99999984e17f, 5, 3, 0, "999999984306749440.000"},
-                      Case{From_Bits(0x5D5E0B6C), 5, 3, 0, "1000000053026226180.000"},
+                      Case{test::Float_Of(0x5D5E0B6C), 5, 3, 0, "1000000053026226180.000"},
                       Case{16777216.0f, 5, 3, 0, "16777216.000"}, Case{1398101.375f, 5, 3, 0, "1398101.375"}),
     Case_Name);
 
@@ -121,13 +102,13 @@ TEST(Real_Image, Largest_Layout_Fits_The_Buffer) {
 }
 
 // The dialogue's layout in exact integer arithmetic: floor(|V| * 1000 + 1/2).
-std::string Exact_5_3_0(float V) { return exact::Fixed(V, 5, 3); }
+std::string Exact_5_3_0(float V) { return test::Exact_Fixed(V, 5, 3); }
 
 TEST(Real_Image, Dialogue_Layout_Matches_Exact_Rounding_Below_1e18) {
   std::mt19937 Random(20261220);
   std::uniform_int_distribution<std::uint32_t> Bits;
   for (int K = 0; K < 400000; ++K) {
-    const float V = From_Bits(Bits(Random));
+    const float V = test::Float_Of(Bits(Random));
     if (!(std::fabs(V) < 1.0e18f)) continue;
     ASSERT_EQ(Image(V, 5, 3, 0), Exact_5_3_0(V)) << "bits " << std::hexfloat << V;
   }

@@ -9,23 +9,12 @@
 #include "console/put_number.hpp"
 #include "linux/linux_streams.hpp"
 #include "streams.hpp"
+#include "suite_helpers.hpp"
+#include "values.hpp"
 
 namespace {
 
 using namespace console;
-
-template <typename Operation>
-Exception_Occurrence Raised(Operation&& Op) {
-  try {
-    Op();
-  } catch (const Exception_Occurrence& Occurrence) {
-    return Occurrence;
-  }
-  ADD_FAILURE() << "nothing raised";
-  return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "nothing raised");
-}
-
-std::string Message(const Exception_Occurrence& E) { return {E.Msg, static_cast<std::size_t>(E.Msg_Length)}; }
 
 TEST(Put_Text, Counters_Follow_The_Year_Line) {
   test::Counting_Output Out;
@@ -86,27 +75,27 @@ TEST(Put_Text, New_Line) {
   EXPECT_EQ(Out.File.Col, 1);
 
   Put(&Out.File, "y");
-  const auto E = Raised([&] { New_Line(&Out.File, 0); });
+  const auto E = test::Raised([&] { New_Line(&Out.File, 0); });
   EXPECT_EQ(E.Id, Error_Kind::CONSTRAINT_ERROR);
   EXPECT_EQ(Out.Bytes(), "x\n\n\ny");
   EXPECT_EQ(Out.File.Col, 2);
-  EXPECT_EQ(Raised([&] { New_Line(&Out.File, -7); }).Id, Error_Kind::CONSTRAINT_ERROR);
+  EXPECT_EQ(test::Raised([&] { New_Line(&Out.File, -7); }).Id, Error_Kind::CONSTRAINT_ERROR);
 }
 
 TEST(Put_Text, Status_And_Mode_Checks) {
-  const auto Closed = Raised([] { Put(File_Type{nullptr}, "x"); });
+  const auto Closed = test::Raised([] { Put(File_Type{nullptr}, "x"); });
   EXPECT_EQ(Closed.Id, Error_Kind::STATUS_ERROR);
-  EXPECT_EQ(Message(Closed), "file not open");
+  EXPECT_EQ(test::Message_Of(Closed), "file not open");
 
   Text_File In;
   Open_System_File(In, stdin, File_Mode::In_File);
   for (auto* Op : {+[](File_Type F) { Put(F, "x"); }, +[](File_Type F) { Put_Line(F, "x"); },
                    +[](File_Type F) { New_Line(F, 1); }, +[](File_Type F) { Put(F, 5); },
                    +[](File_Type F) { Put(F, 1.5f); }}) {
-    const auto Wrong_Mode = Raised([&] { Op(&In); });
+    const auto Wrong_Mode = test::Raised([&] { Op(&In); });
     EXPECT_EQ(Wrong_Mode.Id, Error_Kind::MODE_ERROR);
-    EXPECT_EQ(Message(Wrong_Mode), "file not writable");
-    EXPECT_EQ(Raised([&] { Op(nullptr); }).Id, Error_Kind::STATUS_ERROR);
+    EXPECT_EQ(test::Message_Of(Wrong_Mode), "file not writable");
+    EXPECT_EQ(test::Raised([&] { Op(nullptr); }).Id, Error_Kind::STATUS_ERROR);
   }
 }
 
@@ -117,81 +106,15 @@ TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
   for (auto* Op : {+[](Text_File& F) { Put(&F, "abc"); }, +[](Text_File& F) { Put_Line(&F, "abc"); },
                    +[](Text_File& F) { Put(&F, 42); }, +[](Text_File& F) { Put(&F, 4.5f, 5, 3, 0); },
                    +[](Text_File& F) { Put_Line(&F, std::string(700, 'z')); }}) {
-    const auto E = Raised([&] { Op(Out); });
+    const auto E = test::Raised([&] { Op(Out); });
     EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
-    EXPECT_EQ(Message(E), "No space left on device");
+    EXPECT_EQ(test::Message_Of(E), "No space left on device");
     EXPECT_EQ(Out.Col, 1);
     EXPECT_EQ(Out.Line, 1);
   }
-  const auto Line_End = Raised([&] { New_Line(&Out, 1); });
+  const auto Line_End = test::Raised([&] { New_Line(&Out, 1); });
   EXPECT_EQ(Line_End.Id, Error_Kind::DEVICE_ERROR);
-  EXPECT_EQ(Message(Line_End), "Putc: line end not written");
-}
-
-TEST(Put_Number, Whole_Number_Layouts) {
-  test::Counting_Output Out;
-  Put(&Out.File, 12, 0, 10);
-  Put(&Out.File, -1, 0, 10);
-  Put(&Out.File, 12345, 3, 10);
-  Put(&Out.File, 255, 0, 16);
-  Put(&Out.File, -255, 8, 16);
-  Put(&Out.File, 7, Default_Width, Default_Base);
-  EXPECT_EQ(Out.Bytes(), "12-11234516#FF# -16#FF#          7");
-  EXPECT_EQ(Out.Writes().size(), 6u);
-  EXPECT_EQ(Out.File.Col, 1 + 34);
-}
-
-TEST(Put_Number, Field_Ranges_Are_Checked) {
-  test::Counting_Output Out;
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, 256, 10); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, -1, 10); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, 0, 1); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1, 0, 17); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1.0f, 256, 0, 0); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1.0f, 0, -1, 0); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_EQ(Raised([&] { Put(&Out.File, 1.0f, 0, 0, 300); }).Id, Error_Kind::CONSTRAINT_ERROR);
-  EXPECT_TRUE(Out.Writes().empty());
-  Put(&Out.File, 1, 255, 16);
-  EXPECT_EQ(Out.Bytes().size(), 255u);
-}
-
-TEST(Put_Number, Real_Field_Is_One_Write) {
-  test::Counting_Output Out;
-  Put(&Out.File, 78.0f, 5, 3, 0);
-  Put(&Out.File, 45.5f);
-  EXPECT_EQ(Out.Bytes(), "   78.000 4.55000E+01");
-  EXPECT_EQ(Out.Writes().size(), 2u);
-}
-
-TEST(Put_Number, Bounded_Lines_Keep_A_Field_Whole) {
-  // On lines of 10 columns: the text before the field, the field's width,
-  // what reaches the stream, and the column after it.
-  struct Case {
-    const char* Before;
-    int Width;
-    const char* Bytes;
-    Count Col;
-    Count Line;
-  };
-  const Case Cases[] = {
-      {"123456", 4, "123456  42", 11, 1},     // ends in the last column: stays on the line
-      {"1234567", 4, "1234567\n  42", 5, 2},  // would end past it: a line end first
-      {"", 10, "        42", 11, 1},          // a whole line's width from column 1
-  };
-  for (const Case& C : Cases) {
-    test::Counting_Output Out;
-    Out.File.Line_Length = 10;
-    Put(&Out.File, C.Before);
-    Put(&Out.File, 42, C.Width, 10);
-    EXPECT_EQ(Out.Bytes(), C.Bytes) << C.Before;
-    EXPECT_EQ(Out.File.Col, C.Col) << C.Before;
-    EXPECT_EQ(Out.File.Line, C.Line) << C.Before;
-  }
-  test::Counting_Output Out;
-  Out.File.Line_Length = 10;
-  const auto E = Raised([&] { Put(&Out.File, 1, 11, 10); });
-  EXPECT_EQ(E.Id, Error_Kind::LAYOUT_ERROR);
-  EXPECT_TRUE(Out.Writes().empty());
+  EXPECT_EQ(test::Message_Of(Line_End), "Putc: line end not written");
 }
 
 }  // namespace

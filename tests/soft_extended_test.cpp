@@ -1,7 +1,7 @@
 // The software extended format against GNU MPFR at precision 64 with the
 // format's exponent range and gradual underflow: every operation must give
 // the same bits.
-#include "console/soft_extended.hpp"
+#include "console/soft/extended_format.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,20 @@
 #include <cstring>
 #include <string>
 
+#include "console/extended.hpp"
 #include "extended_cases.hpp"
 #include "reference_extended.hpp"
+#include "values.hpp"
 
 namespace {
 
-using console::Soft_Extended;
+using Soft_Extended = console::soft::Extended;
 
-Soft_Extended Soft(const cases::Fields& F) {
+Soft_Extended Soft(const test::Fields& F) {
   return Soft_Extended::From_Fields(F.Negative, F.Biased, F.Significand);
 }
 
-reference::Extended Exact(const cases::Fields& F) {
+reference::Extended Exact(const test::Fields& F) {
   return reference::Extended::From_Fields(F.Negative, F.Biased, F.Significand);
 }
 
@@ -47,16 +49,10 @@ std::string Show(Soft_Extended X) {
   return ::testing::AssertionFailure() << "got " << Show(Got) << ", wanted " << Show(W);
 }
 
-std::uint32_t Bits(float V) {
-  std::uint32_t B;
-  std::memcpy(&B, &V, sizeof B);
-  return B;
-}
-
 TEST(Soft_Extended, Operations_Match_The_MPFR_Reference) {
-  cases::Generator Cases(11);
+  test::Case_Generator Cases(11);
   for (int K = 0; K < 300000; ++K) {
-    const cases::Fields A = Cases.Operand(), B = Cases.Partner(A);
+    const test::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft(A), Y = Soft(B);
     const reference::Extended RX = Exact(A), RY = Exact(B);
     SCOPED_TRACE(Show(X) + " and " + Show(Y));
@@ -71,28 +67,27 @@ TEST(Soft_Extended, Operations_Match_The_MPFR_Reference) {
     if (std::isnan(Reference_Single)) {
       ASSERT_TRUE(std::isnan(Single));
     } else {
-      ASSERT_EQ(Bits(Single), Bits(Reference_Single)) << "single precision";
+      ASSERT_EQ(test::Bits_Of(Single), test::Bits_Of(Reference_Single)) << "single precision";
     }
   }
 }
 
 TEST(Soft_Extended, Conversions_Are_Exact) {
-  cases::Generator Cases(12);
+  test::Case_Generator Cases(12);
   for (int K = 0; K < 100000; ++K) {
     const auto N = static_cast<std::int32_t>(Cases.Bits());
     ASSERT_TRUE(Same(Soft_Extended::From_Integer(N), reference::Extended(N))) << N;
-    const auto B = static_cast<std::uint32_t>(Cases.Bits());
-    float V;
-    std::memcpy(&V, &B, sizeof V);
+    const float V = test::Float_Of(static_cast<std::uint32_t>(Cases.Bits()));
     if (!std::isnan(V)) {
       ASSERT_TRUE(Same(Soft_Extended::From_Single(V), reference::Extended::Of_Single(V))) << V;
     }
     // Truncation of values below 2^64.
-    const cases::Fields F =
-        cases::Make(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | cases::Lead);
+    const test::Fields F =
+        test::Make_Fields(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | test::Lead_Bit);
     ASSERT_EQ(Soft(F).Truncate(), Exact(F).Truncate()) << Show(Soft(F));
   }
-  for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(console::Soft_Powten[P], reference::Power_Of_Ten(P))) << P;
+  constexpr console::Powers_Of_Ten<Soft_Extended> Powers;
+  for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(Powers[P], reference::Power_Of_Ten(P))) << P;
   EXPECT_TRUE(Same(Soft_Extended::From_Integer(INT32_MIN), reference::Extended(INT32_MIN)));
 }
 

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform.hpp"
+#include "console/platform.hpp"
 
 namespace console::platform {
 

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-#include "platform.hpp"
+#include "console/platform.hpp"
 
 namespace console::platform {
 

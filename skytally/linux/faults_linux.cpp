@@ -5,6 +5,9 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <type_traits>
+
 #include "faults.hpp"
 #include "last_chance.hpp"
 #include "processor.hpp"
@@ -53,7 +56,9 @@ bool Near(std::uintptr_t A, std::uintptr_t B) noexcept { return (A > B ? A - B :
 
 constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
-static_assert(Flags_Lock_Free, "the failure path's flags are read and set in the signal handler");
+// Flags_Lock_Free is stated for the word-sized atomic that Flag is.
+static_assert(std::is_same_v<Flag, std::atomic<int>> && Flags_Lock_Free,
+              "the failure path's flags are read and set in the signal handler");
 
 alignas(16) char Alternate_Stack[64 * 1024];
 

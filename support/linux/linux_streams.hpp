@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/text_file.hpp"
+#include "streams.hpp"
 
 namespace test {
 
@@ -32,22 +33,10 @@ inline std::FILE* Memory_File(const std::string& Bytes = {}) {
 // An output record on a packet socket: the other end receives every write
 // as one packet, so a test sees how many writes each operation made and
 // what each carried.
-class Counting_Output {
+class Counting_Output : public Stream_Record {
  public:
-  Counting_Output() {
-    int Ends[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Ends) != 0) std::abort();
-    Receiver_ = Ends[1];
-    Stream_ = fdopen(Ends[0], "w");
-    if (Stream_ == nullptr) std::abort();
-    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
-  }
-  ~Counting_Output() {
-    std::fclose(Stream_);
-    close(Receiver_);
-  }
-  Counting_Output(const Counting_Output&) = delete;
-  Counting_Output& operator=(const Counting_Output&) = delete;
+  Counting_Output() : Counting_Output(Packet_Pair()) {}
+  ~Counting_Output() { close(Receiver_); }
 
   // Every write so far, one string each.
   const std::vector<std::string>& Writes() {
@@ -66,23 +55,29 @@ class Counting_Output {
     return All;
   }
 
-  console::Text_File File;
-
  private:
-  std::FILE* Stream_;
+  struct Ends {
+    std::FILE* Writer;
+    int Receiver;
+  };
+
+  static Ends Packet_Pair() {
+    int Pair[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Pair) != 0) std::abort();
+    return {fdopen(Pair[0], "w"), Pair[1]};
+  }
+
+  explicit Counting_Output(Ends Pair)
+      : Stream_Record(Pair.Writer, console::File_Mode::Out_File), Receiver_(Pair.Receiver) {}
+
   int Receiver_;
   std::vector<std::string> Writes_;
 };
 
 // An output record on a memory file, for outputs of any length.
-class Memory_Output {
+class Memory_Output : public Stream_Record {
  public:
-  Memory_Output() : Stream_(Memory_File()) {
-    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
-  }
-  ~Memory_Output() { std::fclose(Stream_); }
-  Memory_Output(const Memory_Output&) = delete;
-  Memory_Output& operator=(const Memory_Output&) = delete;
+  Memory_Output() : Stream_Record(Memory_File(), console::File_Mode::Out_File) {}
 
   std::string Bytes() const {
     std::string All;
@@ -95,31 +90,13 @@ class Memory_Output {
     }
     return All;
   }
-
-  console::Text_File File;
-
- private:
-  std::FILE* Stream_;
 };
 
 // An output record on /dev/full: every write is refused with "No space
 // left on device".
-class Full_Output {
+class Full_Output : public Stream_Record {
  public:
-  Full_Output() {
-    Stream_ = std::fopen("/dev/full", "w");
-    if (Stream_ == nullptr) std::abort();
-    std::setvbuf(Stream_, nullptr, _IONBF, 0);
-    console::Open_System_File(File, Stream_, console::File_Mode::Out_File);
-  }
-  ~Full_Output() { std::fclose(Stream_); }
-  Full_Output(const Full_Output&) = delete;
-  Full_Output& operator=(const Full_Output&) = delete;
-
-  console::Text_File File;
-
- private:
-  std::FILE* Stream_;
+  Full_Output() : Stream_Record(Unbuffered(std::fopen("/dev/full", "w")), console::File_Mode::Out_File) {}
 };
 
 }  // namespace test

@@ -10,76 +10,7 @@ import tempfile
 import threading
 import unittest
 
-# A binary built for another machine runs under its emulator, given as a
-# prefix of the command.
-EMULATOR = os.environ.get("SKYTALLY_EMULATOR", "").split()
-SKYTALLY_BINARY = os.environ.get("SKYTALLY", "skytally")
-SKYTALLY = [*EMULATOR, SKYTALLY_BINARY]
-# A Windows build, run under wine: its streams are in text mode.
-WINDOWS = bool(os.environ.get("SKYTALLY_WINDOWS"))
-# Another processor emulated (qemu-user), not just another system (wine).
-FOREIGN_PROCESSOR = bool(EMULATOR) and not WINDOWS
-
-
-def from_text_mode(data):
-    """The bytes as the program meant them: on Windows every line end must
-    have reached the stream as CR LF, and is read back as LF."""
-    if not WINDOWS or data is None:
-        return data
-    bare = data.replace(b"\r\n", b"")
-    if b"\n" in bare or b"\r" in bare:
-        raise AssertionError("a line end not written as CR LF: %r" % data[:200])
-    return data.replace(b"\r\n", b"\n")
-
-
-def prompt(year, month):
-    return "Enter the precipitation for year: %s the month number: %s\n" % (
-        image(year), image(month))
-
-
-def image(value):
-    return (" " if value >= 0 else "") + str(value)
-
-
-def year_line(year):
-    return "We are on the %11dyear\n" % year
-
-
-def results(months, total, average):
-    return ("The total number of months is %11d\n" % months +
-            "The total rain fall is %s\n" % total +
-            "The average rainfall per month is: %s\n" % average)
-
-
-def run_years(years):
-    """The prompts of a run that collects the given number of years."""
-    out = "For how many years to collect rain data?\n"
-    for year in range(1, years + 1):
-        out += year_line(year)
-        for month in range(1, 13):
-            out += prompt(year, month)
-    return out
-
-
-QUESTION = "For how many years to collect rain data?\n"
-
-
-def run(data, args=(), stdin_kind="pipe", stdout=subprocess.PIPE):
-    """Runs skytally on the input bytes; returns (stdout, stderr, status)."""
-    if stdin_kind == "file":
-        with tempfile.TemporaryFile() as f:
-            f.write(data)
-            f.seek(0)
-            p = subprocess.run([*SKYTALLY, *args], stdin=f, stdout=stdout,
-                               stderr=subprocess.PIPE, timeout=60)
-    else:
-        p = subprocess.run([*SKYTALLY, *args], input=data, stdout=stdout,
-                           stderr=subprocess.PIPE, timeout=60)
-    return from_text_mode(p.stdout), from_text_mode(p.stderr), p.returncode
-
-
-def figures(values):
-    return "".join("%s\n" % v for v in values)
+from program import QUESTION, SKYTALLY, WINDOWS, figures, from_text_mode, prompt, results, run, run_years, year_line
 
 
 class Transcripts(unittest.TestCase):

@@ -4,65 +4,28 @@ tried for real on the skytally binary; processor faults and the report's
 own rules through a test program that runs the same start-up and handler."""
 
 import errno
-import fcntl
 import os
-import re
 import resource
 import shutil
 import signal
-import struct
 import subprocess
 import tempfile
-import termios
 import unittest
 
-from test_dialogue import (EMULATOR, FOREIGN_PROCESSOR, QUESTION, SKYTALLY, SKYTALLY_BINARY, WINDOWS,
-                           figures, from_text_mode, prompt, results, run_years, year_line)
-from test_interactive import Reader, wait_for_state, wait_until
+from program import (EMULATOR, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY, SKYTALLY_BINARY,
+                     WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, pipe_full, prompt,
+                     report, results, run_command, run_years, wait_for_state, wait_until, year_line)
 
-FAULT_PROBE = [*EMULATOR, os.environ.get("FAULT_PROBE", "fault_probe")]
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
-SANITIZED = bool(os.environ.get("SKYTALLY_SANITIZED"))
 FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
 
 ONE_YEAR = b"1\n" + figures(range(1, 13)).encode()
 ONE_YEAR_OUT = run_years(1) + results(12, "   78.000", "    6.500")
 
 
-def report(kind, message=None):
-    return "\nraised " + kind + (" : " + message if message is not None else "") + "\n"
-
-
-def device_report(number):
-    """The report of a write refused with the error number: its message is
-    the C library's text for the number."""
-    return report("DEVICE_ERROR", os.strerror(number))
-
-
-def fill_pipe(w, room):
-    """Writes into an empty pipe until only the given room is left; returns
-    what was written."""
-    filler = b"x" * (fcntl.fcntl(w, fcntl.F_GETPIPE_SZ) - room)
-    os.write(w, filler)
-    return filler
-
-
-def pipe_full(r):
-    held = struct.unpack("i", fcntl.ioctl(r, termios.FIONREAD, b"\0" * 4))[0]
-    return held == fcntl.fcntl(r, fcntl.F_GETPIPE_SZ)
-
-
-def run(args, data=b"", preexec=None, **streams):
-    streams.setdefault("stdout", subprocess.PIPE)
-    p = subprocess.run(args, input=data if "stdin" not in streams else None,
-                       stderr=subprocess.PIPE, preexec_fn=preexec, timeout=60, **streams)
-    out = from_text_mode(p.stdout).decode() if p.stdout is not None else None
-    return out, from_text_mode(p.stderr).decode(), p.returncode
-
-
 class Faults(unittest.TestCase):
     def check(self, mode, want_out, want_err):
-        self.assertEqual(run([*FAULT_PROBE, mode]), (want_out, want_err, 1))
+        self.assertEqual(run_command([*FAULT_PROBE, mode]), (want_out, want_err, 1))
 
     # Under an emulator the probe's faults are not the real machine's: an
     # integer division by zero does not trap on every processor, a trap
@@ -108,7 +71,7 @@ class Faults(unittest.TestCase):
             faults.append(("divide", report("CONSTRAINT_ERROR", "EXCEPTION_INT_DIVIDE_BY_ZERO")))
         for mode, want in faults:
             with self.subTest(mode=mode):
-                self.assertEqual(run([*FAULT_PROBE, mode], preexec=block), ("", want, 1))
+                self.assertEqual(run_command([*FAULT_PROBE, mode], preexec=block), ("", want, 1))
 
     def test_fault_after_a_complete_report_writes_nothing_more(self):
         self.check("fault-at-exit", "", report("DATA_ERROR", "first error"))
@@ -182,7 +145,7 @@ class Faults(unittest.TestCase):
 
 class Report(unittest.TestCase):
     def check(self, mode, want_out, want_err):
-        self.assertEqual(run([*FAULT_PROBE, mode]), (want_out, want_err, 1))
+        self.assertEqual(run_command([*FAULT_PROBE, mode]), (want_out, want_err, 1))
 
     def test_error_in_the_middle_of_a_line(self):
         self.check("midline", "partial\n", report("DATA_ERROR", "first error"))
@@ -211,12 +174,12 @@ class Report(unittest.TestCase):
                    report("PROGRAM_ERROR", "finalize/adjust raised exception"))
 
     def test_completed_body(self):
-        self.assertEqual(run([*FAULT_PROBE]), ("", "", 0))
+        self.assertEqual(run_command([*FAULT_PROBE]), ("", "", 0))
 
     def test_end_of_run_step_runs_once(self):
         # Called again, and once more by the entry point, it writes and
         # raises nothing.
-        self.assertEqual(run([*FAULT_PROBE, "end-of-run-twice"]), ("partial\nagain", "", 0))
+        self.assertEqual(run_command([*FAULT_PROBE, "end-of-run-twice"]), ("partial\nagain", "", 0))
 
 
 @unittest.skipIf(SANITIZED, "the sanitizers bring an allocator and an address space of their own")
@@ -259,7 +222,7 @@ class Exhausted_Memory(unittest.TestCase):
             limit = kib * 1024
             def set_limit():
                 resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
-            out, err, status = run([*SKYTALLY], ONE_YEAR, preexec=set_limit)
+            out, err, status = run_command([*SKYTALLY], ONE_YEAR, preexec=set_limit)
             outcomes.add(status)
             with self.subTest(kib=kib):
                 if status == 127:
@@ -277,20 +240,20 @@ def close_fd(fd):
 
 class Bad_Streams(unittest.TestCase):
     def test_output_closed(self):
-        self.assertEqual(run([*SKYTALLY], b"1\n", preexec=close_fd(1), stdout=None),
+        self.assertEqual(run_command([*SKYTALLY], b"1\n", preexec=close_fd(1), stdout=None),
                          (None, device_report(errno.EBADF), 1))
 
     def test_error_output_closed(self):
-        self.assertEqual(run([*SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
+        self.assertEqual(run_command([*SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
 
     def test_input_closed(self):
-        self.assertEqual(run([*SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
+        self.assertEqual(run_command([*SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
                          (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
 
     def test_input_a_directory(self):
         fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         try:
-            self.assertEqual(run([*SKYTALLY], stdin=fd),
+            self.assertEqual(run_command([*SKYTALLY], stdin=fd),
                              (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
         finally:
             os.close(fd)
@@ -319,7 +282,7 @@ class Bad_Streams(unittest.TestCase):
         def set_limit():
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
         with tempfile.TemporaryFile() as out:
-            _, err, status = run([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
+            _, err, status = run_command([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION + "We are on the ")
         self.assertEqual((err, status), (report("PROGRAM_ERROR", "finalize/adjust raised exception"), 1))
@@ -330,13 +293,13 @@ class Bad_Streams(unittest.TestCase):
         def set_limit():
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
         with tempfile.TemporaryFile() as out:
-            _, err, status = run([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
+            _, err, status = run_command([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION)
         self.assertEqual((err, status), (device_report(errno.EFBIG), 1))
 
     def test_input_ending_mid_year_loses_the_figures(self):
-        out, err, status = run([*SKYTALLY], b"2\n" + figures(range(1, 16)).encode())
+        out, err, status = run_command([*SKYTALLY], b"2\n" + figures(range(1, 16)).encode())
         self.assertEqual(out, QUESTION + year_line(1) +
                          "".join(prompt(1, m) for m in range(1, 13)) + year_line(2) +
                          "".join(prompt(2, m) for m in range(1, 5)))
@@ -395,53 +358,6 @@ class Signals(unittest.TestCase):
                 p.send_signal(sig)
                 self.assertEqual(p.wait(10), -sig)
                 self.assertEqual(p.stderr.read(), b"")
-
-
-MANUAL = os.environ.get("SKYTALLY_MANUAL", "")
-
-
-@unittest.skipUnless(MANUAL, "the manual page is the Linux build's")
-class Manual_Lists_Every_Message(unittest.TestCase):
-    """Every report the program makes, made for real, stands in the manual
-    page's DIAGNOSTICS with its kind."""
-
-    def test_every_report_is_listed(self):
-        with open(MANUAL, encoding="utf-8") as f:
-            page = f.read()
-        # The page's text: escapes and macros gone, lines joined.
-        text = re.sub(r"\\f[BIRP]|\\\(lq|\\\(rq", "", page.replace("\\-", "-"))
-        text = " ".join(line.split(" ", 1)[1] if line.startswith(".") and " " in line else
-                        ("" if line.startswith(".") else line) for line in text.splitlines())
-        text = " ".join(text.split())
-        readers = ["many", "3000000000", "16#FF#", "1#0#", "2#2#", "1.5e\n",
-                   "0" * 300 + "1"]
-        figures_ = ["x", "17#1#", "8#9#", "1e39", "16#0#E99999"]
-        made = []
-        for answer in readers:
-            made.append(run([*SKYTALLY], (answer + "\n").encode())[1])
-        for figure in figures_:
-            made.append(run([*SKYTALLY], ("1\n" + figure + "\n").encode())[1])
-        made.append(run([*SKYTALLY], b"")[1])
-        with open("/dev/full", "wb") as full:
-            made.append(run([*SKYTALLY], b"1\n", stdout=full)[1])
-        modes = ["wild", "recurse", "closed-raise"]
-        if not FOREIGN_PROCESSOR:  # faults that an emulated processor does not make the same
-            modes += ["divide", "read-only", "trap"]
-        if not SANITIZED:  # the sanitizers' allocator ends the process instead
-            modes.append("heap")
-        for mode in modes:
-            made.append(run([*FAULT_PROBE, mode])[1])
-        for report_ in made:
-            line = report_.strip()
-            self.assertTrue(line.startswith("raised "), report_)
-            kind, _, message = line[len("raised "):].partition(" : ")
-            with self.subTest(report=line):
-                if kind == "DEVICE_ERROR" and message == "No space left on device":
-                    self.assertIn("No space left on device", text)  # the system's text, as listed
-                elif message.startswith("EXCEPTION_"):
-                    self.assertIn(message, text)
-                else:
-                    self.assertIn("%s : %s" % (kind, message), text)
 
 
 if __name__ == "__main__":

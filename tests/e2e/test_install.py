@@ -1,5 +1,5 @@
 """The installed program: cmake --install puts bin/skytally and its manual
-page, and the manual page formats without a warning."""
+page (on Windows, skytally.exe and the README), and the program runs."""
 
 import gzip
 import os
@@ -8,12 +8,9 @@ import subprocess
 import tempfile
 import unittest
 
+from program import EMULATOR, MANUAL, VERSION, WINDOWS
+
 BUILD_DIR = os.environ.get("BUILD_DIR", "build")
-EMULATOR = os.environ.get("SKYTALLY_EMULATOR", "").split()
-WINDOWS = bool(os.environ.get("SKYTALLY_WINDOWS"))
-SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-MANUAL = os.path.join(BUILD_DIR, "man", "skytally.1")
-VERSION = os.environ.get("SKYTALLY_VERSION", "")
 
 
 class Install(unittest.TestCase):
@@ -22,9 +19,17 @@ class Install(unittest.TestCase):
             subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix],
                            check=True, stdout=subprocess.DEVNULL, timeout=120)
             if WINDOWS:
-                # The release's layout: the program and how to run it.
+                # The release's layout: the program, with its version in its
+                # version resource, and how to run it, in CR LF.
                 program = os.path.join(prefix, "skytally.exe")
-                self.assertTrue(os.path.isfile(os.path.join(prefix, "README.txt")))
+                with open(program, "rb") as f:
+                    resource = re.search(b"P\0r\0o\0d\0u\0c\0t\0V\0e\0r\0s\0i\0o\0n\0(?:\0\0)+((?:[^\0]\0)+)",
+                                         f.read())
+                self.assertEqual(resource and resource.group(1).decode("utf-16-le"), VERSION)
+                with open(os.path.join(prefix, "README.txt"), "rb") as f:
+                    readme = f.read()
+                self.assertIn(b"skytally " + VERSION.encode() + b" ", readme)
+                self.assertEqual(readme.count(b"\n"), readme.count(b"\r\n"))
             else:
                 program = os.path.join(prefix, "bin", "skytally")
                 manual = os.path.join(prefix, "share", "man", "man1", "skytally.1.gz")
@@ -35,31 +40,6 @@ class Install(unittest.TestCase):
                                capture_output=True, timeout=60)
             self.assertEqual(p.returncode, 0)
             self.assertTrue(p.stdout.replace(b"\r\n", b"\n").endswith(b"The average rainfall per month is:     6.500\n"))
-
-
-@unittest.skipIf(WINDOWS, "the manual page is the Linux install's")
-class Manual(unittest.TestCase):
-    def test_formats_without_a_warning(self):
-        p = subprocess.run([os.environ.get("GROFF", "groff"), "-man", "-ww", "-z", MANUAL],
-                           capture_output=True, timeout=60)
-        self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
-
-    def test_passes_mandoc_lint(self):
-        p = subprocess.run([os.environ.get("MANDOC", "mandoc"), "-Tlint", "-W", "warning", MANUAL],
-                           capture_output=True, timeout=60)
-        self.assertEqual((p.returncode, p.stdout, p.stderr), (0, b"", b""))
-
-    def test_sections_in_the_usual_order(self):
-        with open(MANUAL, encoding="utf-8") as f:
-            sections = re.findall(r"^\.SH (.+)$", f.read(), re.M)
-        self.assertEqual(sections, ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "DIAGNOSTICS",
-                                    "EXAMPLES", "SEE ALSO"])
-
-    def test_version_in_the_footer_and_the_readme(self):
-        with open(MANUAL, encoding="utf-8") as f:
-            self.assertIn('"skytally %s"' % VERSION, f.readline())
-        with open(os.path.join(SOURCE_DIR, "README.md"), encoding="utf-8") as f:
-            self.assertIn("Version %s." % VERSION, f.read())
 
 
 if __name__ == "__main__":

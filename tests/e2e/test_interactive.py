@@ -5,89 +5,15 @@ and the test fail instead of hanging."""
 
 import os
 import pty
-import select
 import signal
 import subprocess
 import tempfile
 import termios
-import time
 import tty
 import unittest
 
-from test_dialogue import QUESTION, SKYTALLY, WINDOWS, figures, prompt, results, run_years, year_line
-
-TIMEOUT = 10.0
-
-
-class Reader:
-    """Accumulates what arrives on a descriptor and waits for expected text."""
-
-    def __init__(self, fd):
-        self.fd = fd
-        self.seen = b""
-
-    def expect(self, text):
-        want = text.encode()
-        if WINDOWS:  # text mode: every line end as CR LF
-            want = want.replace(b"\n", b"\r\n")
-        deadline = time.monotonic() + TIMEOUT
-        while want not in self.seen:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                raise AssertionError("timed out waiting for %r; got %r" % (want, self.seen[-200:]))
-            ready, _, _ = select.select([self.fd], [], [], left)
-            if ready:
-                try:
-                    chunk = os.read(self.fd, 4096)
-                except OSError:  # the terminal closed
-                    chunk = b""
-                if not chunk:
-                    raise AssertionError("output ended waiting for %r; got %r" % (want, self.seen[-200:]))
-                self.seen += chunk
-        # Keep only what follows the expected text.
-        self.seen = self.seen[self.seen.index(want) + len(want):]
-
-    def quiet_for(self, seconds):
-        """True when nothing more arrives for the given time."""
-        ready, _, _ = select.select([self.fd], [], [], seconds)
-        return not ready
-
-
-def process_state(pid):
-    """The state letter of a process (S: asleep in a call, T: stopped), or
-    None once it has ended."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            state = f.read().rpartition(")")[2].split()[0]
-    except FileNotFoundError:
-        return None
-    return None if state in ("Z", "X") else state
-
-
-def wait_until(condition, what):
-    """Polls until the condition holds; fails after TIMEOUT."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.001)
-
-
-def wait_for_state(pid, states):
-    """Waits until the process is in one of the states or has ended; the
-    state it was found in, or None."""
-    found = []
-
-    def reached():
-        found[:] = [process_state(pid)]
-        return found[0] is None or found[0] in states
-
-    wait_until(reached, "process %d to enter a state of %r" % (pid, states))
-    return found[0]
-
+from program import (QUESTION, SKYTALLY, TIMEOUT, WINDOWS, Reader, figures, prompt, results, run_years, wait_for_state,
+                     year_line)
 
 def dialogue_steps():
     """(output to wait for, answer to write) for a one-year run."""

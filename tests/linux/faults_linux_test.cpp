@@ -1,4 +1,5 @@
 #include "linux/faults_linux.hpp"
+#include "values.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -73,8 +74,7 @@ TEST(Linux_Fault, Signals_Follow_The_Fault_Table) {
     const auto Occurrence = Fault_Occurrence(
         Linux_Fault(R.F.Signal, R.F.Code, R.F.Address, R.F.Near_Stack_Pointer, R.F.Page_Above_Readable));
     EXPECT_EQ(Occurrence.Id, R.Id) << R.Message;
-    EXPECT_EQ(std::string(Occurrence.Msg, static_cast<std::size_t>(Occurrence.Msg_Length)), R.Message)
-        << "signal " << R.F.Signal << " code " << R.F.Code;
+    EXPECT_EQ(test::Message_Of(Occurrence), R.Message) << "signal " << R.F.Signal << " code " << R.F.Code;
   }
 }
 

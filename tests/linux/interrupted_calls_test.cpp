@@ -22,6 +22,7 @@
 #include "console/get_number.hpp"
 #include "console/put_text.hpp"
 #include "console/text_file.hpp"
+#include "values.hpp"
 
 namespace {
 
@@ -78,7 +79,7 @@ class Pipe_Under_Signals : public ::testing::Test {
       try {
         Work();
       } catch (const Exception_Occurrence& E) {
-        Failure = std::string(E.Msg, static_cast<std::size_t>(E.Msg_Length));
+        Failure = test::Message_Of(E);
       }
       close(Ends_[Worker_End_]);
       Ends_[Worker_End_] = -1;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "text_file.hpp"
+#include "console/text_file.hpp"
 
 namespace console {
 

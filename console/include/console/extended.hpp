@@ -3,32 +3,63 @@
 // explicit, a 15-bit exponent, round to nearest with ties to even, gradual
 // underflow, overflow to infinity, no trap.
 //
-// The build chooses the implementation (SKYTALLY_SOFT_EXTENDED): the x87
-// unit where there is one, the software one (soft_extended.hpp) elsewhere. Each
-// provides the type Extended with the operations below, the table Powten
-// and Set_Extended_Mode.
+// Two implementations of one shape: x87::Extended, the x87 unit, and
+// soft::Extended, in software. The build chooses one here
+// (SKYTALLY_SOFT_EXTENDED): the x87 unit where there is one, the software
+// format elsewhere. Each class provides:
 //
-//   Extended()                        +0
-//   Extended::From_Single(float)      exact
-//   Extended::From_Integer(int32)     exact
-//   Extended::From_Unsigned(uint64)   exact
-//   + - * /, unary -                  each rounded once
-//   < > <= >= ==                      IEEE comparisons
+//   Extended()                          +0
+//   From_Single(float)                  exact
+//   From_Integer(int32)                 exact
+//   From_Unsigned(uint64)               exact, constexpr
+//   From_Scaled(M, N)                   M * 2^N for N in 0 .. 63, exact, constexpr
+//   + - * /, unary -                    each rounded once
+//   < > <= >= ==                        IEEE comparisons
 //   Is_Inf, Is_Nan, Is_Zero, Sign_Bit
-//   Truncate()                        toward zero, to a 64-bit unsigned value
-//   To_Single()                       rounded once to single precision
-//   Powten[0 .. 22]                   10^0 .. 10^22, each exact
-//   Set_Extended_Mode()               the arithmetic mode, whatever it was
+//   Truncate()                          toward zero, of a value in 0 .. 2^64 - 1
+//   To_Single()                         rounded once to single precision
+//   Set_Mode()                          the arithmetic mode, whatever it was
 #pragma once
 
+#include <cstdint>
+
 #if SKYTALLY_SOFT_EXTENDED
-#include "soft/extended_format.hpp"
+#include "console/soft/extended_format.hpp"
 #else
-#include "x87/extended_format.hpp"
+#include "console/x87/extended_format.hpp"
 #endif
 
 namespace console {
 
+#if SKYTALLY_SOFT_EXTENDED
+using Extended = soft::Extended;
+#else
+using Extended = x87::Extended;
+#endif
+
 inline constexpr int Max_Power = 22;
+
+// 10^0 .. 10^22 in a format, each exact: 10^K is 5^K * 2^K, and 5^22 is
+// below 2^64.
+template <class Format>
+class Powers_Of_Ten {
+ public:
+  constexpr Powers_Of_Ten() noexcept {
+    std::uint64_t Five_To_K = 1;
+    for (int K = 0; K <= Max_Power; ++K) {
+      Values_[K] = Format::From_Scaled(Five_To_K, K);
+      Five_To_K *= 5;
+    }
+  }
+
+  constexpr const Format& operator[](int K) const noexcept { return Values_[K]; }
+
+ private:
+  Format Values_[Max_Power + 1]{};
+};
+
+inline constexpr Powers_Of_Ten<Extended> Powten{};
+
+inline void Set_Extended_Mode() noexcept { Extended::Set_Mode(); }
 
 }  // namespace console

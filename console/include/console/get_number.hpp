@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "text_file.hpp"
+#include "console/text_file.hpp"
 
 namespace console {
 
@@ -14,8 +14,16 @@ namespace console {
 void Get(File_Type File, std::int32_t& Item);
 void Get(std::int32_t& Item);
 
-// The same for a real, rounded to single precision; always finite.
+// The same for a real, rounded to single precision; always finite. A
+// figure in the common form is read by a fast path that gives exactly what
+// the general steps give.
 void Get(File_Type File, float& Item);
 void Get(float& Item);
+
+namespace detail {
+// The real Get by the general steps alone, without the fast path: what the
+// fast path is checked against.
+void Get_By_The_Steps(File_Type File, float& Item);
+}  // namespace detail
 
 }  // namespace console

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text_file.hpp"
+#include "console/types.hpp"
 
 namespace console {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "text_file.hpp"
+#include "console/types.hpp"
 
 namespace console {
 

@@ -53,7 +53,7 @@ void Keep_Write_Failures_As_Errors() noexcept;
 }  // namespace console::platform
 
 #if defined(_WIN32)
-#include "windows/platform_inline.hpp"
+#include "console/windows/platform_inline.hpp"
 #else
-#include "posix/platform_inline.hpp"
+#include "console/posix/platform_inline.hpp"
 #endif

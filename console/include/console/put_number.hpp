@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "image_integer.hpp"
-#include "image_real.hpp"
-#include "text_file.hpp"
+#include "console/image_integer.hpp"
+#include "console/image_real.hpp"
+#include "console/text_file.hpp"
 
 namespace console {
 

@@ -1,20 +1,14 @@
 // The record of an open text stream, the three standard streams, the chain
-// of open records, start-up and the end-of-run step.
+// of open records and start-up.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "console/types.hpp"
+
 namespace console {
-
-using Count = std::int32_t;           // 0 .. 2147483647
-using Positive_Count = std::int32_t;  // 1 .. 2147483647
-using Field = int;                    // 0 .. 255
-using Number_Base = int;              // 2 .. 16
-
-inline constexpr Count Count_Last = 2147483647;
-inline constexpr Field Field_Last = 255;
 
 enum class File_Mode : std::uint8_t { In_File = 0, Inout_File = 1, Out_File = 2, Append_File = 3 };
 
@@ -66,38 +60,18 @@ extern File_Type Current_Error;
 // Head of the chain of open records.
 extern File_Control_Block* Open_Files;
 
-// Counter steps that stop at the top of Count instead of wrapping.
-inline void Count_Up(Count& Counter, Count By = 1) noexcept {
-  Counter = (Counter > Count_Last - By) ? Count_Last : Counter + By;
-}
-
 // Fills in a record for an already open platform stream. An input record
 // reads into Block, which outlives it; an output record takes none.
 void Open_System_File(Text_File& File, std::FILE* Stream, File_Mode Mode, Input_Block* Block = nullptr);
 
-// Inserts the record at the head of the open chain.
+// Inserts the record at the head of the open chain, and takes it out.
 void Chain_File(File_Control_Block& File) noexcept;
+void Unchain_File(File_Control_Block& File) noexcept;
 
 // Switches the platform stream to no buffering.
 void Make_Unbuffered(Text_File& File) noexcept;
 
 // Start-up: the three standard records, unbuffered output, the chain.
 void Initialize_Standard_Files();
-
-// Closes one record: clears the current handles that refer to it, ends an
-// unfinished output line, gives the bytes read ahead of an input record
-// back to a regular file, unlinks it. The platform stream stays open.
-void Close(Text_File& File);
-
-// End of run: closes every record on the chain, head first. If closing a
-// record fails, the error passes on and the records after it stay open.
-void Finalize();
-
-// The same closing steps for a run ended by a processor fault, using only
-// what is safe in a signal handler: an unfinished line gets its line end
-// by one direct write to the stream's descriptor, and bytes read ahead go
-// back to a regular file as in Close. Returns false, and
-// leaves that record and the rest open, when such a write fails.
-bool Finalize_After_Fault() noexcept;
 
 }  // namespace console

@@ -1,15 +1,360 @@
-// The extended format in software, where the processor has no x87 unit.
+// The extended format in software: a 64-bit significand with its leading
+// bit explicit and a 15-bit exponent, laid out as the x87 unit lays it
+// out, every operation rounded to nearest with ties to even, gradual
+// underflow, overflow to infinity, and never a trap. It builds on every
+// processor, and needs no mode.
 #pragma once
 
-#include "console/soft_extended.hpp"
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
-namespace console {
+#include "console/wide_unsigned.hpp"
 
-using Extended = Soft_Extended;
+namespace console::soft {
 
-inline constexpr const Extended (&Powten)[23] = Soft_Powten;
+class Extended {
+ public:
+  static constexpr int Bias = 16383;
+  static constexpr std::uint16_t Max_Biased = 0x7FFF;
 
-// Every operation of the software format rounds to nearest by itself.
-inline void Set_Extended_Mode() noexcept {}
+  constexpr Extended() noexcept = default;  // +0
 
-}  // namespace console
+  // The value Significand * 2^(Biased - Bias - 63), and the sign.
+  static constexpr Extended From_Fields(bool Negative, std::uint16_t Biased,
+                                        std::uint64_t Significand) noexcept {
+    Extended R;
+    R.Significand_ = Significand;
+    R.Sign_Exponent_ = static_cast<std::uint16_t>((Negative ? 0x8000u : 0u) | Biased);
+    return R;
+  }
+
+  // A whole number below 2^64, exact.
+  static constexpr Extended From_Unsigned(std::uint64_t N) noexcept {
+    if (N == 0) return {};
+    const int Shift = __builtin_clzll(N);
+    return From_Fields(false, static_cast<std::uint16_t>(Bias + 63 - Shift), N << Shift);
+  }
+
+  // M * 2^N, for N in 0 .. 63: exact.
+  static constexpr Extended From_Scaled(std::uint64_t M, int N) noexcept {
+    const Extended R = From_Unsigned(M);
+    return M == 0 ? R
+                  : From_Fields(false, static_cast<std::uint16_t>(R.Biased_Exponent() + N), R.Significand_);
+  }
+
+  static Extended From_Integer(std::int32_t N) noexcept;
+  static Extended From_Single(float V) noexcept;
+
+  friend Extended operator+(Extended A, Extended B) noexcept;
+  friend Extended operator-(Extended A, Extended B) noexcept;
+  friend Extended operator*(Extended A, Extended B) noexcept;
+  friend Extended operator/(Extended A, Extended B) noexcept;
+  Extended operator-() const noexcept { return From_Fields(!Sign_Bit(), Biased_Exponent(), Significand_); }
+
+  friend bool operator<(Extended A, Extended B) noexcept;
+  friend bool operator==(Extended A, Extended B) noexcept;
+  friend bool operator>(Extended A, Extended B) noexcept { return B < A; }
+  friend bool operator<=(Extended A, Extended B) noexcept { return A < B || A == B; }
+  friend bool operator>=(Extended A, Extended B) noexcept { return B <= A; }
+
+  constexpr bool Sign_Bit() const noexcept { return (Sign_Exponent_ & 0x8000u) != 0; }
+  constexpr std::uint16_t Biased_Exponent() const noexcept {
+    return static_cast<std::uint16_t>(Sign_Exponent_ & 0x7FFFu);
+  }
+  constexpr std::uint64_t Significand() const noexcept { return Significand_; }
+
+  // Infinity and NaN have the largest biased exponent; an infinity has
+  // the leading bit alone.
+  constexpr bool Is_Inf() const noexcept {
+    return Biased_Exponent() == Max_Biased && Significand_ == std::uint64_t{1} << 63;
+  }
+  constexpr bool Is_Nan() const noexcept {
+    return Biased_Exponent() == Max_Biased && Significand_ != std::uint64_t{1} << 63;
+  }
+  constexpr bool Is_Zero() const noexcept { return Biased_Exponent() == 0 && Significand_ == 0; }
+
+  // Truncated toward zero; a finite value from 0 to 2^64 - 1.
+  std::uint64_t Truncate() const noexcept;
+
+  // Rounded once to single precision.
+  float To_Single() const noexcept;
+
+  // Every operation rounds to nearest by itself.
+  static void Set_Mode() noexcept {}
+
+ private:
+  std::uint64_t Significand_ = 0;
+  std::uint16_t Sign_Exponent_ = 0;
+};
+
+// The operations, inline: the scan and the image call them in tight
+// sequences, and the constants they pass fold away.
+
+namespace detail {
+
+using U128 = wide::Unsigned;
+
+constexpr std::uint64_t Top_Bit = std::uint64_t{1} << 63;
+
+constexpr int Max_Unbiased = Extended::Bias;  // of the leading bit
+
+// A finite value as Sign, M * 2^E.
+struct Unpacked {
+  bool Negative;
+  int E;
+  std::uint64_t M;
+};
+
+inline Unpacked Unpack(Extended X) noexcept {
+  const int Biased = X.Biased_Exponent();
+  return {X.Sign_Bit(), (Biased == 0 ? 1 : Biased) - Extended::Bias - 63, X.Significand()};
+}
+
+inline Extended Infinity(bool Negative) noexcept {
+  return Extended::From_Fields(Negative, Extended::Max_Biased, Top_Bit);
+}
+
+inline Extended Zero(bool Negative) noexcept { return Extended::From_Fields(Negative, 0, 0); }
+
+// The quiet NaN that an invalid operation gives, as the x87 unit gives it.
+inline Extended Default_Nan() noexcept {
+  return Extended::From_Fields(true, Extended::Max_Biased, 0xC000000000000000ull);
+}
+
+// A NaN operand passes through, made quiet.
+inline Extended Quiet(Extended X) noexcept {
+  return Extended::From_Fields(X.Sign_Bit(), Extended::Max_Biased, X.Significand() | 0x4000000000000000ull);
+}
+
+inline int Leading_Zeros(U128 M) noexcept {
+  const auto High = static_cast<std::uint64_t>(M >> 64);
+  if (High != 0) return __builtin_clzll(High);
+  return 64 + __builtin_clzll(static_cast<std::uint64_t>(M));
+}
+
+// M without its low Drop bits (Drop at least 1), rounded to nearest with
+// ties to even; Sticky stands for nonzero bits below M. A rounding that
+// carries gives one more than the bits kept, a power of two.
+template <class Unsigned>
+constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
+  constexpr int Bits = static_cast<int>(sizeof(Unsigned)) * 8;
+  const Unsigned One{1}, Zero{0};
+  if (Drop > Bits) return Zero;
+  const Unsigned Keep = Drop == Bits ? Zero : M >> Drop;
+  const bool Round = ((M >> (Drop - 1)) & One) != Zero;
+  const bool Rest = (M & ((One << (Drop - 1)) - One)) != Zero || Sticky;
+  return Round && (Rest || (Keep & One) != Zero) ? Keep + One : Keep;
+}
+
+// The exact value (-1)^Negative * (M + a nonzero fraction below 1 when
+// Sticky) * 2^E, M not zero, rounded to the format: to nearest with ties
+// to even at 64 bits, or fewer bits below the normal range; infinity
+// beyond the largest finite value.
+inline Extended Round_And_Pack(bool Negative, int E, U128 M, bool Sticky) noexcept {
+  const int Shift_Up = Leading_Zeros(M);
+  M <<= Shift_Up;
+  E -= Shift_Up;  // M * 2^E with the leading bit at 127
+  const long Leading = static_cast<long>(E) + 127;
+  U128 Rounded;
+  long Unbiased;
+  if (Leading >= 1 - Extended::Bias) {
+    // The normal range: the upper half is the significand.
+    Rounded = Round_Half_Even(M, 64, Sticky);
+    Unbiased = Leading;
+  } else {
+    // Below it: fewer bits kept, at the smallest exponent.
+    const long Drop = 64 + (1 - Extended::Bias) - Leading;
+    Rounded = Round_Half_Even(M, Drop > 129 ? 129 : static_cast<int>(Drop), Sticky);
+    Unbiased = 1 - Extended::Bias;
+  }
+  auto Keep = static_cast<std::uint64_t>(Rounded);
+  if (static_cast<std::uint64_t>(Rounded >> 64) != 0) {  // carried out of 64 bits
+    Keep = Top_Bit;
+    ++Unbiased;
+  }
+  if (Unbiased > Max_Unbiased) return Infinity(Negative);
+  if ((Keep & Top_Bit) == 0) {
+    // Below the normal range (a carry into the leading bit makes it the
+    // smallest normal).
+    return Extended::From_Fields(Negative, 0, Keep);
+  }
+  return Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Extended::Bias), Keep);
+}
+
+// Magnitude order of two finite values.
+inline bool Magnitude_Below(const Unpacked& A, const Unpacked& B) noexcept {
+  return A.E != B.E ? A.E < B.E : A.M < B.M;
+}
+
+inline Extended Add_Finite(Unpacked A, Unpacked B) noexcept {
+  if (A.M == 0 && B.M == 0) return Zero(A.Negative && B.Negative);
+  if (A.M == 0) return Round_And_Pack(B.Negative, B.E, B.M, false);
+  if (B.M == 0) return Round_And_Pack(A.Negative, A.E, A.M, false);
+  if (Magnitude_Below(A, B)) std::swap(A, B);
+  // A is the larger. Both at 62 bits above the bottom, B shifted into
+  // place; bits shifted out of B are kept as one sticky bit at the bottom,
+  // far below the rounding position.
+  const U128 Big = static_cast<U128>(A.M) << 62;
+  U128 Small = static_cast<U128>(B.M) << 62;
+  const int Gap = A.E - B.E;
+  if (Gap >= 127) {
+    Small = 1;
+  } else if (Gap > 0) {
+    const bool Lost = (Small & ((static_cast<U128>(1) << Gap) - 1)) != 0;
+    Small = (Small >> Gap) | (Lost ? 1 : 0);
+  }
+  const int E = A.E - 62;
+  if (A.Negative == B.Negative) return Round_And_Pack(A.Negative, E, Big + Small, false);
+  const U128 Difference = Big - Small;
+  if (Difference == 0) return Zero(false);
+  return Round_And_Pack(A.Negative, E, Difference, false);
+}
+
+}  // namespace detail
+
+inline Extended Extended::From_Integer(std::int32_t N) noexcept {
+  const auto Magnitude = N < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(N))
+                               : static_cast<std::uint64_t>(N);
+  const Extended R = From_Unsigned(Magnitude);
+  return N < 0 ? -R : R;
+}
+
+inline Extended Extended::From_Single(float V) noexcept {
+  std::uint32_t Bits;
+  std::memcpy(&Bits, &V, sizeof Bits);
+  const bool Negative = (Bits >> 31) != 0;
+  const int Biased = static_cast<int>((Bits >> 23) & 0xFF);
+  const std::uint32_t Fraction = Bits & 0x7FFFFF;
+  if (Biased == 0xFF) {
+    if (Fraction == 0) return detail::Infinity(Negative);
+    return From_Fields(Negative, Max_Biased,
+                       detail::Top_Bit | 0x4000000000000000ull | (std::uint64_t{Fraction} << 40));
+  }
+  if (Biased == 0 && Fraction == 0) return detail::Zero(Negative);
+  // M * 2^E exactly; every single value is a normal extended value.
+  const std::uint32_t M = Biased == 0 ? Fraction : (Fraction | 0x800000u);
+  const int E = (Biased == 0 ? 1 : Biased) - 127 - 23;
+  return detail::Round_And_Pack(Negative, E, M, false);
+}
+
+inline Extended operator+(Extended A, Extended B) noexcept {
+  if (A.Is_Nan()) return detail::Quiet(A);
+  if (B.Is_Nan()) return detail::Quiet(B);
+  if (A.Is_Inf() || B.Is_Inf()) {
+    if (A.Is_Inf() && B.Is_Inf() && A.Sign_Bit() != B.Sign_Bit()) return detail::Default_Nan();
+    return A.Is_Inf() ? A : B;
+  }
+  return detail::Add_Finite(detail::Unpack(A), detail::Unpack(B));
+}
+
+inline Extended operator-(Extended A, Extended B) noexcept {
+  if (B.Is_Nan()) return A.Is_Nan() ? detail::Quiet(A) : detail::Quiet(B);
+  return A + -B;
+}
+
+inline Extended operator*(Extended A, Extended B) noexcept {
+  if (A.Is_Nan()) return detail::Quiet(A);
+  if (B.Is_Nan()) return detail::Quiet(B);
+  const bool Negative = A.Sign_Bit() != B.Sign_Bit();
+  if (A.Is_Inf() || B.Is_Inf()) {
+    if (A.Is_Zero() || B.Is_Zero()) return detail::Default_Nan();
+    return detail::Infinity(Negative);
+  }
+  const detail::Unpacked X = detail::Unpack(A), Y = detail::Unpack(B);
+  if (X.M == 0 || Y.M == 0) return detail::Zero(Negative);
+  return detail::Round_And_Pack(Negative, X.E + Y.E, static_cast<detail::U128>(X.M) * Y.M, false);
+}
+
+inline Extended operator/(Extended A, Extended B) noexcept {
+  if (A.Is_Nan()) return detail::Quiet(A);
+  if (B.Is_Nan()) return detail::Quiet(B);
+  const bool Negative = A.Sign_Bit() != B.Sign_Bit();
+  if (A.Is_Inf()) return B.Is_Inf() ? detail::Default_Nan() : detail::Infinity(Negative);
+  if (B.Is_Inf()) return detail::Zero(Negative);
+  detail::Unpacked X = detail::Unpack(A), Y = detail::Unpack(B);
+  if (Y.M == 0) return X.M == 0 ? detail::Default_Nan() : detail::Infinity(Negative);
+  if (X.M == 0) return detail::Zero(Negative);
+  // Both significands brought to the leading bit, the dividend shifted so
+  // that the quotient has exactly 64 bits (one hardware division where
+  // there is one); two more bits and the remainder settle the rounding.
+  const int X_Shift = __builtin_clzll(X.M), Y_Shift = __builtin_clzll(Y.M);
+  X.M <<= X_Shift;
+  Y.M <<= Y_Shift;
+  const int Up = X.M >= Y.M ? 63 : 64;
+  const detail::U128 Numerator = static_cast<detail::U128>(X.M) << Up;
+  const auto Quotient = static_cast<std::uint64_t>(Numerator / Y.M);
+  // The remainder is below Y.M: four times it fits 66 bits, and its
+  // quotient is below 4.
+  const detail::U128 Remainder = (Numerator - static_cast<detail::U128>(Quotient) * Y.M) << 2;
+  const auto Next_Bits = static_cast<std::uint64_t>(Remainder / Y.M);
+  const detail::U128 Quotient_2 = (static_cast<detail::U128>(Quotient) << 2) | Next_Bits;
+  const bool Sticky = Remainder != static_cast<detail::U128>(Next_Bits) * Y.M;
+  return detail::Round_And_Pack(Negative, (X.E - X_Shift) - (Y.E - Y_Shift) - Up - 2, Quotient_2, Sticky);
+}
+
+inline bool operator<(Extended A, Extended B) noexcept {
+  if (A.Is_Nan() || B.Is_Nan()) return false;
+  if (A.Is_Zero() && B.Is_Zero()) return false;
+  if (A.Sign_Bit() != B.Sign_Bit()) return A.Sign_Bit();
+  // Same sign: the fields order the magnitudes.
+  const bool Below = A.Biased_Exponent() != B.Biased_Exponent() ? A.Biased_Exponent() < B.Biased_Exponent()
+                                                                : A.Significand() < B.Significand();
+  const bool Equal = A.Biased_Exponent() == B.Biased_Exponent() && A.Significand() == B.Significand();
+  return !Equal && (A.Sign_Bit() ? !Below : Below);
+}
+
+inline bool operator==(Extended A, Extended B) noexcept {
+  if (A.Is_Nan() || B.Is_Nan()) return false;
+  if (A.Is_Zero() && B.Is_Zero()) return true;
+  return A.Sign_Bit() == B.Sign_Bit() && A.Biased_Exponent() == B.Biased_Exponent() &&
+         A.Significand() == B.Significand();
+}
+
+inline std::uint64_t Extended::Truncate() const noexcept {
+  const detail::Unpacked X = detail::Unpack(*this);
+  if (X.E >= 0) return X.E >= 64 ? 0 : X.M << X.E;
+  return X.E <= -64 ? 0 : X.M >> -X.E;
+}
+
+inline float Extended::To_Single() const noexcept {
+  std::uint32_t Bits;
+  if (Is_Nan()) {
+    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7FC00000u |
+           static_cast<std::uint32_t>((Significand_ >> 40) & 0x3FFFFF);
+  } else if (Is_Inf()) {
+    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7F800000u;
+  } else {
+    const detail::Unpacked X = detail::Unpack(*this);
+    Bits = X.Negative ? 0x80000000u : 0u;
+    if (X.M != 0) {
+      // Leading bit position, then 24 bits kept, fewer below 2^-126.
+      const int Lead = X.E + 63 - __builtin_clzll(X.M);
+      if (Lead > 127) {
+        Bits |= 0x7F800000u;
+      } else {
+        const int Low = Lead >= -126 ? Lead - 23 : -149;  // exponent of the last kept bit
+        const int Drop = Low - X.E;
+        const std::uint64_t Keep = Drop <= 0 ? X.M << -Drop : detail::Round_Half_Even(X.M, Drop, false);
+        // Keep * 2^Low: a carry to 2^24 moves into the exponent by itself
+        // through the fields' addition below.
+        if (Keep != 0) {
+          const int Biased = Low + 23 + 127;  // of a normal with Keep's leading bit at 23
+          std::uint32_t Magnitude;
+          if (Lead >= -126) {
+            Magnitude = (static_cast<std::uint32_t>(Biased - 1) << 23) + static_cast<std::uint32_t>(Keep);
+          } else {
+            Magnitude = static_cast<std::uint32_t>(Keep);
+          }
+          if (Magnitude >= 0x7F800000u) Magnitude = 0x7F800000u;
+          Bits |= Magnitude;
+        }
+      }
+    }
+  }
+  float V;
+  std::memcpy(&V, &Bits, sizeof V);
+  return V;
+}
+
+}  // namespace console::soft

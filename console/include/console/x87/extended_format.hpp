@@ -11,15 +11,31 @@ static_assert(std::numeric_limits<long double>::max_exponent == 16384,
               "long double must have a 15-bit exponent");
 static_assert(std::numeric_limits<long double>::is_iec559, "long double must be IEEE");
 
-namespace console {
+namespace console::x87 {
+
+// x87 control word: 64-bit precision (bits 8-9 = 11), round to nearest
+// (bits 10-11 = 00), all six exceptions masked (bits 0-5 set).
+inline constexpr unsigned short Control_Word = 0x037F;
+
+inline unsigned short Get_Control_Word() noexcept {
+  unsigned short Word;
+  __asm__ __volatile__("fnstcw %0" : "=m"(Word) : : "memory");
+  return Word;
+}
 
 class Extended {
  public:
-  constexpr Extended() noexcept = default;
-  static constexpr Extended Of(long double V) noexcept { return Extended(V); }
+  constexpr Extended() noexcept = default;  // +0
+
   static Extended From_Single(float V) noexcept { return Extended(static_cast<long double>(V)); }
   static Extended From_Integer(std::int32_t N) noexcept { return Extended(static_cast<long double>(N)); }
-  static Extended From_Unsigned(std::uint64_t N) noexcept { return Extended(static_cast<long double>(N)); }
+  static constexpr Extended From_Unsigned(std::uint64_t N) noexcept {
+    return Extended(static_cast<long double>(N));
+  }
+  // M * 2^N, for N in 0 .. 63: exact.
+  static constexpr Extended From_Scaled(std::uint64_t M, int N) noexcept {
+    return Extended(static_cast<long double>(M) * static_cast<long double>(std::uint64_t{1} << N));
+  }
 
   friend Extended operator+(Extended A, Extended B) noexcept { return Extended(A.V_ + B.V_); }
   friend Extended operator-(Extended A, Extended B) noexcept { return Extended(A.V_ - B.V_); }
@@ -41,37 +57,20 @@ class Extended {
   std::uint64_t Truncate() const noexcept { return static_cast<std::uint64_t>(V_); }
   float To_Single() const noexcept { return static_cast<float>(V_); }
 
+  // Puts the unit into exactly the format's mode, whatever state it was
+  // left in. Storing the word is cheap and loading it is not, so it is
+  // loaded only when it differs, which after start-up is only when other
+  // code changed it.
+  static void Set_Mode() noexcept {
+    if (Get_Control_Word() == Control_Word) return;
+    unsigned short Word = Control_Word;
+    __asm__ __volatile__("fldcw %0" : : "m"(Word) : "memory");
+  }
+
  private:
   constexpr explicit Extended(long double V) noexcept : V_(V) {}
 
   long double V_ = 0.0L;
 };
 
-// x87 control word: 64-bit precision (bits 8-9 = 11), round to nearest
-// (bits 10-11 = 00), all six exceptions masked (bits 0-5 set).
-inline constexpr unsigned short Extended_Control_Word = 0x037F;
-
-inline unsigned short Get_Extended_Control_Word() noexcept {
-  unsigned short Word;
-  __asm__ __volatile__("fnstcw %0" : "=m"(Word) : : "memory");
-  return Word;
-}
-
-// Puts the x87 unit into exactly that state, whatever state it was left
-// in. Storing the word is cheap and loading it is not, so it is loaded only
-// when it differs, which after start-up is only when other code changed it.
-inline void Set_Extended_Mode() noexcept {
-  if (Get_Extended_Control_Word() == Extended_Control_Word) return;
-  unsigned short Word = Extended_Control_Word;
-  __asm__ __volatile__("fldcw %0" : : "m"(Word) : "memory");
-}
-
-// 10^0 .. 10^22, each exact in the extended format (5^22 < 2^64).
-inline constexpr Extended Powten[23] = {
-    Extended::Of(1e0L),  Extended::Of(1e1L),  Extended::Of(1e2L),  Extended::Of(1e3L),  Extended::Of(1e4L),
-    Extended::Of(1e5L),  Extended::Of(1e6L),  Extended::Of(1e7L),  Extended::Of(1e8L),  Extended::Of(1e9L),
-    Extended::Of(1e10L), Extended::Of(1e11L), Extended::Of(1e12L), Extended::Of(1e13L), Extended::Of(1e14L),
-    Extended::Of(1e15L), Extended::Of(1e16L), Extended::Of(1e17L), Extended::Of(1e18L), Extended::Of(1e19L),
-    Extended::Of(1e20L), Extended::Of(1e21L), Extended::Of(1e22L)};
-
-}  // namespace console
+}  // namespace console::x87

@@ -23,6 +23,7 @@
 
 #include "console/image_real.hpp"
 #include "exact_image.hpp"
+#include "values.hpp"
 
 namespace {
 
@@ -43,9 +44,9 @@ std::string Image(float V) {
 std::string Eighteen_Digits(float V) {
   int Exponent;
   const float Fraction = std::frexp(std::fabs(V), &Exponent);
-  const exact::U128 Mantissa = static_cast<std::uint64_t>(std::ldexp(Fraction, 24));
+  const test::U128 Mantissa = static_cast<std::uint64_t>(std::ldexp(Fraction, 24));
   // Up to 3.4e38 < 2^128: the value fits 128 bits.
-  const std::string D = exact::Digits(Mantissa << (Exponent - 24));
+  const std::string D = test::Exact_Digits(Mantissa << (Exponent - 24));
   const std::size_t Drop = D.size() - 18;
   // Half up on the digits: the first 18, plus one when the next is 5 or more.
   std::string Kept = D.substr(0, 18);
@@ -72,9 +73,7 @@ bool Is_Tie(float V) {
 
 void Sweep(std::uint64_t From, std::uint64_t To, Counts& C) {
   for (std::uint64_t Bits = From; Bits < To; ++Bits) {
-    const auto B = static_cast<std::uint32_t>(Bits);
-    float V;
-    std::memcpy(&V, &B, 4);
+    const float V = test::Float_Of(static_cast<std::uint32_t>(Bits));
     const std::string Got = Image(V);
     if (!std::isfinite(V)) {
       ++C.Special;
@@ -82,8 +81,9 @@ void Sweep(std::uint64_t From, std::uint64_t To, Counts& C) {
       if (Got != Want) ++C.Special_Mismatch;
     } else if (std::fabs(V) < 1e18f) {
       ++C.Below;
-      if (Got != exact::Fixed(V, 5, 3)) {
-        if (++C.Below_Mismatch <= 10) std::printf("mismatch at %08x: %s\n", B, Got.c_str());
+      if (Got != test::Exact_Fixed(V, 5, 3)) {
+        if (++C.Below_Mismatch <= 10)
+          std::printf("mismatch at %08x: %s\n", static_cast<unsigned>(Bits), Got.c_str());
       }
       if (Is_Tie(V)) ++C.Ties;
     } else {

@@ -1,11 +1,13 @@
-#include "console/text_file.hpp"
+#include "console/close.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "console/errors.hpp"
 #include "console/put_text.hpp"
+#include "console/text_file.hpp"
 #include "linux/linux_streams.hpp"
 #include "streams.hpp"
 

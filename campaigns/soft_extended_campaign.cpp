@@ -15,19 +15,20 @@
 #include <thread>
 #include <vector>
 
-#include "console/soft_extended.hpp"
+#include "console/soft/extended_format.hpp"
 #include "extended_cases.hpp"
+#include "values.hpp"
 #include "x87_fields.hpp"
 
 namespace {
 
-using console::Soft_Extended;
+using Soft_Extended = console::soft::Extended;
 
 constexpr int Operations_Per_Pair = 8;
 
 std::atomic<long> Mismatches{0};
 
-void Report(const char* What, const cases::Fields& A, const cases::Fields& B) {
+void Report(const char* What, const test::Fields& A, const test::Fields& B) {
   if (Mismatches.fetch_add(1) < 10) {
     std::printf("mismatch in %s: %c%04x:%016llx and %c%04x:%016llx\n", What, A.Negative ? '-' : '+', A.Biased,
                 static_cast<unsigned long long>(A.Significand), B.Negative ? '-' : '+', B.Biased,
@@ -36,20 +37,20 @@ void Report(const char* What, const cases::Fields& A, const cases::Fields& B) {
 }
 
 void Run(std::uint64_t Seed, long Pairs) {
-  x87::Set_Mode();
-  cases::Generator Cases(Seed);
+  console::x87::Extended::Set_Mode();
+  test::Case_Generator Cases(Seed);
   for (long K = 0; K < Pairs; ++K) {
-    const cases::Fields A = Cases.Operand(), B = Cases.Partner(A);
+    const test::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
     const Soft_Extended Y = Soft_Extended::From_Fields(B.Negative, B.Biased, B.Significand);
-    const volatile long double HX = x87::Value(A), HY = x87::Value(B);
-    if (!x87::Same(X + Y, HX + HY)) Report("sum", A, B);
-    if (!x87::Same(X - Y, HX - HY)) Report("difference", A, B);
-    if (!x87::Same(X * Y, HX * HY)) Report("product", A, B);
-    if (!x87::Same(X / Y, HX / HY)) Report("quotient", A, B);
+    const volatile long double HX = test::X87_Value(A), HY = test::X87_Value(B);
+    if (!test::Same_As_X87(X + Y, HX + HY)) Report("sum", A, B);
+    if (!test::Same_As_X87(X - Y, HX - HY)) Report("difference", A, B);
+    if (!test::Same_As_X87(X * Y, HX * HY)) Report("product", A, B);
+    if (!test::Same_As_X87(X / Y, HX / HY)) Report("quotient", A, B);
     if ((X < Y) != (HX < HY) || (X == Y) != (HX == HY) || (X >= Y) != (HX >= HY)) Report("comparison", A, B);
     const float S = X.To_Single(), H = static_cast<float>(HX);
-    if (!x87::Same_Single(S, H)) Report("single", A, B);
+    if (!test::Same_Single(S, H)) Report("single", A, B);
   }
 }
 

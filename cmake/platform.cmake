@@ -1,0 +1,37 @@
+# The platform seam: the operating system's part, and the extended format
+# of the x87 unit or of the software implementation.
+# SKYTALLY_PLATFORM names the text layer's part (console/posix/ asks only
+# for POSIX calls), SKYTALLY_SYSTEM the rest (the fault handling, the test
+# streams and probes), which use Linux's own calls.
+if(WIN32)
+  set(SKYTALLY_PLATFORM windows)
+  set(SKYTALLY_SYSTEM windows)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(SKYTALLY_PLATFORM posix)
+  set(SKYTALLY_SYSTEM linux)
+else()
+  message(FATAL_ERROR "skytally has not been ported to ${CMAKE_SYSTEM_NAME}. A port needs the text layer's "
+          "platform part (console/posix/ asks only for POSIX calls), the fault handling's (skytally/linux/ "
+          "uses Linux's: process_vm_readv, glibc's signal context, the si_code values) and the test "
+          "streams' (support/linux/: memfd_create, packet sockets).")
+endif()
+# The processors whose signal context the fault handler knows.
+if(SKYTALLY_SYSTEM STREQUAL "linux" AND NOT CMAKE_SYSTEM_PROCESSOR MATCHES
+   "^(x86_64|amd64|i[3-6]86|aarch64|arm.*|ppc64le|s390x|mips64.*|riscv64)$")
+  message(FATAL_ERROR "skytally has not been ported to the processor ${CMAKE_SYSTEM_PROCESSOR}: the fault "
+          "handler needs the stack pointer of its signal context, in skytally/linux/processor.hpp, "
+          "and the processor's name in this list.")
+endif()
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
+  set(SKYTALLY_HAS_X87 ON)
+else()
+  set(SKYTALLY_HAS_X87 OFF)
+endif()
+# The software format builds everywhere: with the compiler's 128-bit
+# integers where it has them, otherwise with two 64-bit words.
+if(SKYTALLY_HAS_X87 AND NOT SKYTALLY_SOFT_EXTENDED)
+  set(SKYTALLY_EXTENDED x87)
+else()
+  set(SKYTALLY_EXTENDED soft)
+endif()
+message(STATUS "skytally: system ${SKYTALLY_SYSTEM}, extended format ${SKYTALLY_EXTENDED}")

@@ -1,0 +1,34 @@
+// A value times a power of ten, in the steps that the real scan takes: a
+// step shared by the scan and the fast path of the real Get.
+#pragma once
+
+#include <cstdint>
+
+#include "console/extended.hpp"
+
+namespace console {
+
+// Once a value is zero or infinite, further scaling cannot change it.
+inline bool Settled(Extended V) noexcept { return V.Is_Zero() || V.Is_Inf(); }
+
+// Uval times 10^S, applied in exact steps of at most 10^22. Inline: most
+// literals need one step or none.
+inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
+  if (S == 0) return Uval;
+  if (S > 0) {
+    while (S > Max_Power && !Settled(Uval)) {
+      Uval = Uval * Powten[Max_Power];
+      S -= Max_Power;
+    }
+    if (S <= Max_Power) Uval = Uval * Powten[S];
+  } else if (S < 0) {
+    while (S < -Max_Power && !Settled(Uval)) {
+      Uval = Uval / Powten[Max_Power];
+      S += Max_Power;
+    }
+    if (S >= -Max_Power) Uval = Uval / Powten[-S];
+  }
+  return Uval;
+}
+
+}  // namespace console

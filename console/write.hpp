@@ -1,0 +1,26 @@
+// The steps that every writer goes through: the check of the handle, and a
+// block of bytes to the stream's descriptor.
+#pragma once
+
+#include <cstddef>
+
+#include "console/platform.hpp"
+#include "console/text_file.hpp"
+
+namespace console {
+
+// STATUS_ERROR for a handle that refers to no open record, MODE_ERROR for
+// an input record.
+Text_File& Check_Write_Status(File_Type File);
+
+// DEVICE_ERROR with the platform's text for the error number in errno.
+[[noreturn]] void Write_Failed();
+
+// A block of bytes to the stream's descriptor, in a single write. Inline:
+// each call level between a writer and the system call costs a
+// mispredicted return after it.
+inline void Write_Buf(Text_File& File, const char* Buf, std::size_t Length) {
+  if (Length != 0 && !platform::Write_Block(File.Descriptor, Buf, Length)) Write_Failed();
+}
+
+}  // namespace console

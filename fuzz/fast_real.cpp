@@ -1,0 +1,65 @@
+// The real Get against the general steps alone, read after read over the
+// same bytes: the fast path must give what the general steps give, the
+// same value bits or the same error with the same message, and leave the
+// record the same (the next unread character, Col, Line and Page). The
+// first byte chooses a regular file (bit 0) or a pipe read in pieces, and
+// text near a piece's end reaches the fast path's bail-outs too.
+#include <cstdint>
+#include <string>
+
+#include "console/errors.hpp"
+#include "console/get_number.hpp"
+#include "harness.hpp"
+#include "read_loop.hpp"
+#include "values.hpp"
+
+namespace {
+
+struct Outcome {
+  bool Read = false;
+  std::uint32_t Bits = 0;
+  console::Error_Kind Kind{};
+  std::string Message;
+};
+
+template <typename Reader>
+Outcome Read_With(Reader Read, console::Text_File& File) {
+  Outcome O;
+  float Value = 0;
+  try {
+    harness::Timed([&] { Read(&File, Value); });
+    O.Read = true;
+    O.Bits = test::Bits_Of(Value);
+  } catch (const console::Exception_Occurrence& E) {
+    O.Kind = E.Id;
+    O.Message = test::Message_Of(E);
+  }
+  return O;
+}
+
+void Check(const std::uint8_t* Data, std::size_t Size) {
+  if (Size == 0) return;
+  const bool Regular = (Data[0] & 1) != 0;
+  harness::Memory_Input Fast(Data + 1, Size - 1, Regular), Steps(Data + 1, Size - 1, Regular);
+  for (int Reads = 0; Reads < harness::Max_Reads; ++Reads) {
+    const Outcome A = Read_With([](console::File_Type F, float& V) { console::Get(F, V); }, Fast.File);
+    const Outcome B = Read_With(console::detail::Get_By_The_Steps, Steps.File);
+    const std::string Where = "read " + std::to_string(Reads);
+    if (A.Read != B.Read || A.Bits != B.Bits) harness::Fail("value", Where);
+    if (!A.Read && (A.Kind != B.Kind || A.Message != B.Message))
+      harness::Fail("error", Where + ": " + B.Message);
+    if (Fast.File.Col != Steps.File.Col || Fast.File.Line != Steps.File.Line ||
+        Fast.File.Page != Steps.File.Page) {
+      harness::Fail("counters", Where);
+    }
+    const int Next = Steps.Peek();
+    if (Fast.Peek() != Next) harness::Fail("next unread character", Where);
+    if (!A.Read && A.Kind == console::Error_Kind::END_ERROR) return;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return harness::Run(Check, Data, Size);
+}

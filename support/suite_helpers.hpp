@@ -1,0 +1,50 @@
+// What the GoogleTest suites share: the occurrence an operation raises,
+// and the names of table-driven cases.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/errors.hpp"
+
+namespace test {
+
+// The occurrence that the operation raises; a failure of the test when it
+// raises none.
+template <typename Operation>
+console::Exception_Occurrence Raised(Operation&& Op) {
+  try {
+    Op();
+  } catch (const console::Exception_Occurrence& Occurrence) {
+    return Occurrence;
+  }
+  ADD_FAILURE() << "nothing raised";
+  return console::Make_Occurrence(console::Error_Kind::PROGRAM_ERROR, "nothing raised");
+}
+
+// A case's name: the index, then the letters and digits of one text of the
+// case, other characters spelled as letters ('.' p, '-' m, '#' and ':' h,
+// '_' u) and the rest left out.
+
+template <class Case, const char* Case::*Text>
+std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
+  std::string Name = std::to_string(Info.index) + "_";
+  for (const char* P = Info.param.*Text; *P != '\0'; ++P) {
+    const char C = *P;
+    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z')) {
+      Name.push_back(C);
+    } else if (C == '.') {
+      Name.push_back('p');
+    } else if (C == '-') {
+      Name.push_back('m');
+    } else if (C == '#' || C == ':') {
+      Name.push_back('h');
+    } else if (C == '_') {
+      Name.push_back('u');
+    }
+  }
+  return Name;
+}
+
+}  // namespace test
