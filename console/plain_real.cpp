@@ -9,60 +9,34 @@ namespace console {
 
 namespace {
 
-constexpr int Max_Significant = 19;  // 10^19 - 1 < 2^64
+// 10^19 - 1 < 2^64: nineteen digits always fit the whole number, and the
+// scan takes them exactly.
+constexpr int Max_Digits = 19;
 constexpr int Max_Exponent_Digits = 4;
+// A sign, the digits, a point, an exponent mark and sign and its digits:
+// never the overlong literal of the load.
+static_assert(1 + Max_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 
-constexpr std::uint64_t Power_Of_Ten[Max_Significant + 1] = {1ull,
-                                                             10ull,
-                                                             100ull,
-                                                             1000ull,
-                                                             10000ull,
-                                                             100000ull,
-                                                             1000000ull,
-                                                             10000000ull,
-                                                             100000000ull,
-                                                             1000000000ull,
-                                                             10000000000ull,
-                                                             100000000000ull,
-                                                             1000000000000ull,
-                                                             10000000000000ull,
-                                                             100000000000000ull,
-                                                             1000000000000000ull,
-                                                             10000000000000000ull,
-                                                             100000000000000000ull,
-                                                             1000000000000000000ull,
-                                                             10000000000000000000ull};
-
-// The figure's digits as the scan takes them: a whole number of the
-// significant digits, and the power of ten that the fraction's digits
-// give. A zero after the point waits until a nonzero digit follows, so
-// trailing zeros never count; every step stays a whole number below
-// 10^19, where the scan's own steps are exact.
-struct Digits {
-  std::uint64_t Whole = 0;
-  int Count = 0;          // digits in Whole
-  int Waiting_Zeros = 0;  // after the point, not yet in Whole
-  std::int32_t Scale = 0;
-
-  // False when the digits no longer fit.
-  bool Take(unsigned D, bool After_Point) noexcept {
-    if (After_Point && D == 0) {
-      ++Waiting_Zeros;
-      return true;
-    }
-    const int Shift = 1 + Waiting_Zeros;
-    if (After_Point) Scale -= Shift;
-    Waiting_Zeros = 0;
-    if (Whole == 0) {
-      Whole = D;
-      Count = D == 0 ? 0 : 1;
-      return true;
-    }
-    Count += Shift;
-    Whole = Whole * Power_Of_Ten[Count > Max_Significant ? 0 : Shift] + D;
-    return Count <= Max_Significant;
-  }
-};
+constexpr std::uint64_t Power_Of_Ten[Max_Digits + 1] = {1ull,
+                                                        10ull,
+                                                        100ull,
+                                                        1000ull,
+                                                        10000ull,
+                                                        100000ull,
+                                                        1000000ull,
+                                                        10000000ull,
+                                                        100000000ull,
+                                                        1000000000ull,
+                                                        10000000000ull,
+                                                        100000000000ull,
+                                                        1000000000000ull,
+                                                        10000000000000ull,
+                                                        100000000000000ull,
+                                                        1000000000000000ull,
+                                                        10000000000000000ull,
+                                                        100000000000000000ull,
+                                                        1000000000000000000ull,
+                                                        10000000000000000000ull};
 
 bool Is_Field_End(unsigned char C) noexcept { return C == ' ' || C == '\t' || C == '\n'; }
 
@@ -82,16 +56,23 @@ bool Skip(const unsigned char*& P, const unsigned char* End, Count& Line, Count&
   return false;
 }
 
-// A run of digits into the figure's digits; false when they no longer fit.
-inline bool Take_Digits(const unsigned char*& P, const unsigned char* End, Digits& Figure, bool After_Point,
-                        bool& Any) noexcept {
+// A run of decimal digits appended to Whole, ten times Whole plus the
+// digit each. Past nineteen digits Whole wraps; the caller counts the
+// digits and gives the figure up.
+const unsigned char* Take_Digits(const unsigned char* P, const unsigned char* End, std::uint64_t& Whole) noexcept {
   for (; P != End; ++P) {
     const unsigned D = *P - unsigned{'0'};
     if (D > 9) break;
-    if (!Figure.Take(D, After_Point)) return false;
-    Any = true;
+    Whole = Whole * 10 + D;
   }
-  return true;
+  return P;
+}
+
+// The fraction's zeros at its end, which the scan holds back until a
+// nonzero digit follows: none follows, so they never count.
+const unsigned char* Without_Trailing_Zeros(const unsigned char* First, const unsigned char* Last) noexcept {
+  while (Last != First && Last[-1] == '0') --Last;
+  return Last;
 }
 
 // An exponent of 1 to 4 digits after its mark and sign; false when the
@@ -121,25 +102,36 @@ bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   Count Line = File.Line, Col = File.Col;
   if (!Skip(P, End, Line, Col)) return false;
 
+  // The sign, and the digits before and after the point.
   const unsigned char* const Start = P;
   const bool Negative = *P == '-';
   if (*P == '+' || *P == '-') ++P;
-  Digits Figure;
-  bool Any_Digit = false;
-  if (!Take_Digits(P, End, Figure, false, Any_Digit)) return false;
+  std::uint64_t Whole = 0;
+  const unsigned char* const Integer_Start = P;
+  P = Take_Digits(P, End, Whole);
+  const unsigned char* const Integer_End = P;
+  const unsigned char* Fraction_Start = P;
   if (P != End && *P == '.') {
-    ++P;
-    bool Any_Fraction_Digit = false;
-    if (!Take_Digits(P, End, Figure, true, Any_Fraction_Digit)) return false;
-    Any_Digit = Any_Digit || Any_Fraction_Digit;
+    Fraction_Start = ++P;
+    P = Take_Digits(P, End, Whole);
   }
-  if (!Any_Digit) return false;
+  const unsigned char* const Fraction_End = P;
+  const auto Digit_Count = (Integer_End - Integer_Start) + (Fraction_End - Fraction_Start);
+  if (Digit_Count == 0 || Digit_Count > Max_Digits) return false;
+
+  // The whole number and the power of ten that the scan gives: the
+  // fraction's trailing zeros leave the whole number, and each digit
+  // after the point that stays is a tenth.
+  const unsigned char* const Fraction_Used = Without_Trailing_Zeros(Fraction_Start, Fraction_End);
+  if (Fraction_Used != Fraction_End) Whole /= Power_Of_Ten[Fraction_End - Fraction_Used];
+  std::int32_t Scale = -static_cast<std::int32_t>(Fraction_Used - Fraction_Start);
+
   std::int32_t Exponent = 0;
   if (P != End && (*P == 'e' || *P == 'E') && !Take_Exponent(P, End, Exponent)) return false;
-  if (P == End || !Is_Field_End(*P) || P - Start > Literal::Max_Length) return false;
+  if (P == End || !Is_Field_End(*P)) return false;
 
   Set_Extended_Mode();
-  const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(Figure.Whole), Figure.Scale + Exponent);
+  const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(Whole), Scale + Exponent);
   Value = Negative ? -Magnitude : Magnitude;
   Count_Up(Col, static_cast<Count>(P - Start));
   File.Next_Byte = P;

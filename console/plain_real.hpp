@@ -13,9 +13,9 @@ namespace console {
 //   [+-]? ( D+ ( "." D* )? | "." D+ ) ( [eE] [+-]? D{1,4} )?
 //   then a blank, a tab or a line feed, which stays unread,
 //
-// where D is a decimal digit, the figure is at most 255 characters long
-// and its significant digits (from its first nonzero digit to its last)
-// are at most 19, so that the value is a whole number below 2^64 times a
+// where D is a decimal digit and the digits before and after the point
+// are at most 19 in all, so that the figure is far shorter than the
+// longest literal and its value is a whole number below 2^64 times a
 // power of ten. Then it leaves the record as the specified load, scan and
 // end-of-field check would (the same position, Col and Line), puts the
 // scan's value in Value (before the single-precision test) and returns
