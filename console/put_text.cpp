@@ -18,6 +18,27 @@ void Advance_Col(Text_File& File, std::size_t Length) noexcept {
            Length >= static_cast<std::size_t>(Count_Last) ? Count_Last : static_cast<Count>(Length));
 }
 
+// The line's text into the line buffer, in 16-byte pieces with the last
+// one overlapping and the shorter texts in two overlapping pieces. For a
+// length bounded as this one is, the compiler's own copy is a string
+// instruction whose start-up alone costs more than a prompt's copy.
+void Copy_Text(char* To, const char* From, std::size_t Length) noexcept {
+  if (Length >= 16) {
+    for (std::size_t K = 0; K + 16 < Length; K += 16) std::memcpy(To + K, From + K, 16);
+    std::memcpy(To + Length - 16, From + Length - 16, 16);
+  } else if (Length >= 8) {
+    std::memcpy(To, From, 8);
+    std::memcpy(To + Length - 8, From + Length - 8, 8);
+  } else if (Length >= 4) {
+    std::memcpy(To, From, 4);
+    std::memcpy(To + Length - 4, From + Length - 4, 4);
+  } else if (Length != 0) {
+    To[0] = From[0];
+    To[Length / 2] = From[Length / 2];
+    To[Length - 1] = From[Length - 1];
+  }
+}
+
 // One byte to the stream's descriptor.
 void Putc(int Character, Text_File& File) {
   const char Byte = static_cast<char>(Character);
@@ -45,7 +66,7 @@ void Put_Line(File_Type File, std::string_view Item) {
     Item.remove_prefix(Head);
   }
   char Buffer[Line_Chunk + 2];
-  if (!Item.empty()) std::memcpy(Buffer, Item.data(), Item.size());
+  Copy_Text(Buffer, Item.data(), Item.size());
   Buffer[Item.size()] = '\n';
   Write_Buf(Out, Buffer, Item.size() + 1);
   Count_Up(Out.Line);

@@ -3,14 +3,21 @@
 // same value bits or the same error with the same message, and leave the
 // record the same (the next unread character, Col, Line and Page). The
 // first byte chooses a regular file (bit 0) or a pipe read in pieces, and
-// text near a piece's end reaches the fast path's bail-outs too.
+// text near a piece's end reaches the fast path's bail-outs too. Then the
+// same bytes once more, a step further in: wherever the fast path takes a
+// figure, its value before the single-precision test is the general load
+// and scan's, bit for bit in the extended format.
 #include <cstdint>
 #include <string>
 
 #include "console/errors.hpp"
+#include "console/extended.hpp"
 #include "console/get_number.hpp"
 #include "harness.hpp"
+#include "load.hpp"
+#include "plain_real.hpp"
 #include "read_loop.hpp"
+#include "scan.hpp"
 #include "values.hpp"
 
 namespace {
@@ -37,6 +44,42 @@ Outcome Read_With(Reader Read, console::Text_File& File) {
   return O;
 }
 
+bool Same_Extended(console::Extended A, console::Extended B) {
+  if (A.Is_Nan() || B.Is_Nan()) return A.Is_Nan() && B.Is_Nan();
+  return A == B && A.Sign_Bit() == B.Sign_Bit();
+}
+
+// The fast path alone against the general load and scan, where it takes a
+// figure; where it does not, both records read it by the general steps.
+void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
+  harness::Memory_Input Fast(Data, Size, Regular), Steps(Data, Size, Regular);
+  for (int Reads = 0; Reads < harness::Max_Reads; ++Reads) {
+    const std::string Where = "read " + std::to_string(Reads);
+    console::Extended Fast_Value;
+    if (console::Get_Plain_Real(Fast.File, Fast_Value)) {
+      try {
+        console::Literal Lit;
+        console::Load_Real(Steps.File, Lit);
+        int Pos = 1;
+        if (!Same_Extended(Fast_Value, console::Scan_Real(Lit, Pos))) harness::Fail("extended value", Where);
+      } catch (const console::Exception_Occurrence& E) {
+        harness::Fail("general steps refused a figure the fast path took", Where + ": " + test::Message_Of(E));
+      }
+      continue;
+    }
+    float Value = 0;
+    bool Ended = false;
+    for (harness::Memory_Input* In : {&Fast, &Steps}) {
+      try {
+        console::detail::Get_By_The_Steps(&In->File, Value);
+      } catch (const console::Exception_Occurrence& E) {
+        Ended = E.Id == console::Error_Kind::END_ERROR;
+      }
+    }
+    if (Ended) return;
+  }
+}
+
 void Check(const std::uint8_t* Data, std::size_t Size) {
   if (Size == 0) return;
   const bool Regular = (Data[0] & 1) != 0;
@@ -54,8 +97,9 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
     }
     const int Next = Steps.Peek();
     if (Fast.Peek() != Next) harness::Fail("next unread character", Where);
-    if (!A.Read && A.Kind == console::Error_Kind::END_ERROR) return;
+    if (!A.Read && A.Kind == console::Error_Kind::END_ERROR) break;
   }
+  Check_Extended(Data + 1, Size - 1, Regular);
 }
 
 }  // namespace
