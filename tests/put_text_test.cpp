@@ -65,6 +65,19 @@ TEST(Put_Text, Long_Lines_Go_Out_In_Two_Writes) {
   }
 }
 
+// The line's text is copied in pieces whose sizes depend on its length.
+TEST(Put_Text, Every_Short_Line_Goes_Out_Whole_In_One_Write) {
+  for (std::size_t Length = 0; Length <= 70; ++Length) {
+    test::Counting_Output Out;
+    std::string Text;
+    // Each length its own letters, so no byte left by the line before can pass.
+    for (std::size_t K = 0; K < Length; ++K) Text.push_back(static_cast<char>('A' + (K + Length) % 26));
+    Put_Line(&Out.File, Text);
+    ASSERT_EQ(Out.Writes().size(), 1u) << Length;
+    EXPECT_EQ(Out.Writes()[0], Text + "\n") << Length;
+  }
+}
+
 TEST(Put_Text, New_Line) {
   test::Counting_Output Out;
   Put(&Out.File, "x");
