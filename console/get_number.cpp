@@ -69,6 +69,7 @@ void Get(std::int32_t& Item) { Get(Current_Input, Item); }
 
 void Get(File_Type File, float& Item) {
   Text_File& In = Check_Read_Status(File);
+  Set_Extended_Mode();
   Extended Value;
   if (!Get_Plain_Real(In, Value)) Value = Load_And_Scan_Real(In);
   Item = Single_Of(Value);

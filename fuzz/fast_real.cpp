@@ -56,6 +56,7 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
   for (int Reads = 0; Reads < harness::Max_Reads; ++Reads) {
     const std::string Where = "read " + std::to_string(Reads);
     console::Extended Fast_Value;
+    console::Set_Extended_Mode();
     if (console::Get_Plain_Real(Fast.File, Fast_Value)) {
       try {
         console::Literal Lit;

@@ -39,8 +39,8 @@ std::size_t Set_Year_Part(std::string& Prompt, std::int32_t Year) {
 }
 
 void Set_Month_Prompt(std::string& Prompt, std::size_t Year_Part, std::int32_t Month) {
-  Prompt.resize(Year_Part);
-  Prompt.append(Image_Integer(Month).View());
+  Prompt.erase(Year_Part);
+  for (const char C : Image_Integer(Month).View()) Prompt.push_back(C);
 }
 
 }  // namespace
