@@ -284,12 +284,22 @@ inline Extended operator/(Extended A, Extended B) noexcept {
   const int Up = X.M >= Y.M ? 63 : 64;
   const detail::U128 Numerator = static_cast<detail::U128>(X.M) << Up;
   const auto Quotient = static_cast<std::uint64_t>(Numerator / Y.M);
-  // The remainder is below Y.M: four times it fits 66 bits, and its
-  // quotient is below 4.
-  const detail::U128 Remainder = (Numerator - static_cast<detail::U128>(Quotient) * Y.M) << 2;
-  const auto Next_Bits = static_cast<std::uint64_t>(Remainder / Y.M);
+  // The remainder is below Y.M. The two bits after the quotient come from
+  // it a bit at a time, as in long division (a doubled remainder may pass
+  // 2^64, which the carry keeps), and what is left is the sticky bit.
+  auto Remainder = static_cast<std::uint64_t>(Numerator - static_cast<detail::U128>(Quotient) * Y.M);
+  unsigned Next_Bits = 0;
+  for (int K = 0; K < 2; ++K) {
+    const bool Carry = (Remainder >> 63) != 0;
+    Remainder <<= 1;
+    Next_Bits <<= 1;
+    if (Carry || Remainder >= Y.M) {
+      Remainder -= Y.M;
+      Next_Bits |= 1;
+    }
+  }
   const detail::U128 Quotient_2 = (static_cast<detail::U128>(Quotient) << 2) | Next_Bits;
-  const bool Sticky = Remainder != static_cast<detail::U128>(Next_Bits) * Y.M;
+  const bool Sticky = Remainder != 0;
   return detail::Round_And_Pack(Negative, (X.E - X_Shift) - (Y.E - Y_Shift) - Up - 2, Quotient_2, Sticky);
 }
 
