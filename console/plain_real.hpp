@@ -21,25 +21,25 @@ inline constexpr int Max_Exponent_Digits = 4;
 static_assert(1 + Max_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 
 inline constexpr std::uint64_t Power_Of_Ten[Max_Digits + 1] = {1ull,
-                                                        10ull,
-                                                        100ull,
-                                                        1000ull,
-                                                        10000ull,
-                                                        100000ull,
-                                                        1000000ull,
-                                                        10000000ull,
-                                                        100000000ull,
-                                                        1000000000ull,
-                                                        10000000000ull,
-                                                        100000000000ull,
-                                                        1000000000000ull,
-                                                        10000000000000ull,
-                                                        100000000000000ull,
-                                                        1000000000000000ull,
-                                                        10000000000000000ull,
-                                                        100000000000000000ull,
-                                                        1000000000000000000ull,
-                                                        10000000000000000000ull};
+                                                               10ull,
+                                                               100ull,
+                                                               1000ull,
+                                                               10000ull,
+                                                               100000ull,
+                                                               1000000ull,
+                                                               10000000ull,
+                                                               100000000ull,
+                                                               1000000000ull,
+                                                               10000000000ull,
+                                                               100000000000ull,
+                                                               1000000000000ull,
+                                                               10000000000000ull,
+                                                               100000000000000ull,
+                                                               1000000000000000ull,
+                                                               10000000000000000ull,
+                                                               100000000000000000ull,
+                                                               1000000000000000000ull,
+                                                               10000000000000000000ull};
 
 inline bool Is_Field_End(unsigned char C) noexcept { return C == ' ' || C == '\t' || C == '\n'; }
 
@@ -66,7 +66,8 @@ inline bool Skip(const unsigned char*& P, const unsigned char* End, Count& Line,
 // A run of decimal digits appended to Whole, ten times Whole plus the
 // digit each. Past nineteen digits Whole wraps; the caller counts the
 // digits and gives the figure up.
-inline const unsigned char* Take_Digits(const unsigned char* P, const unsigned char* End, std::uint64_t& Whole) noexcept {
+inline const unsigned char* Take_Digits(const unsigned char* P, const unsigned char* End,
+                                        std::uint64_t& Whole) noexcept {
   for (; P != End; ++P) {
     const unsigned D = *P - unsigned{'0'};
     if (D > 9) break;
@@ -77,14 +78,16 @@ inline const unsigned char* Take_Digits(const unsigned char* P, const unsigned c
 
 // The fraction's zeros at its end, which the scan holds back until a
 // nonzero digit follows: none follows, so they never count.
-inline const unsigned char* Without_Trailing_Zeros(const unsigned char* First, const unsigned char* Last) noexcept {
+inline const unsigned char* Without_Trailing_Zeros(const unsigned char* First,
+                                                   const unsigned char* Last) noexcept {
   while (Last != First && Last[-1] == '0') --Last;
   return Last;
 }
 
 // An exponent of 1 to 4 digits after its mark and sign; false when the
 // text is no such exponent.
-inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End, std::int32_t& Exponent) noexcept {
+inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End,
+                          std::int32_t& Exponent) noexcept {
   ++P;
   bool Negative = false;
   if (P != End && (*P == '+' || *P == '-')) {

@@ -64,7 +64,8 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
         int Pos = 1;
         if (!Same_Extended(Fast_Value, console::Scan_Real(Lit, Pos))) harness::Fail("extended value", Where);
       } catch (const console::Exception_Occurrence& E) {
-        harness::Fail("general steps refused a figure the fast path took", Where + ": " + test::Message_Of(E));
+        harness::Fail("general steps refused a figure the fast path took",
+                      Where + ": " + test::Message_Of(E));
       }
       continue;
     }
