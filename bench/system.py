@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Whole-run benchmark of skytally beside the baseline (bench/baseline.c).
 
-Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...]
+Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...] [--figures mix|plain]
 
-For 1, 1,000, 100,000 and 1,000,000 years of generated figures (plain
-decimals, exponents, underscores and based literals, several to a line and
-one to a line), with standard output to /dev/null, to a regular file and to
+For 1, 1,000, 100,000 and 1,000,000 years of generated figures (the mix:
+plain decimals, exponents, underscores and based literals, several to a
+line and one to a line; with --figures plain the same values, every one
+written in the plain form that the real Get's fast path takes), with standard output to /dev/null, to a regular file and to
 a pipe read by cat, it prints the median wall time of N runs of each
 program (taken alternately), figures per second, skytally's time divided by
 the baseline's, peak resident memory, and the read and write system calls
@@ -31,21 +32,30 @@ import sys
 import tempfile
 
 # One year: twelve figures in the forms users type, some lines holding
-# several figures and some one.
-YEAR = (b"12.5 3 1_000.25 2.5e1\n"
-        b"16#A#\n"
-        b"0.75 4.125E+1 7_5 2#1010#\n"
-        b"99.5\n"
-        b"1e-1 .5\n")
+# several figures and some one. Four of them (underscores, bases) take the
+# general steps of the real Get; the plain year writes the same values in
+# the fast path's form.
+YEARS = {
+    "mix": (b"12.5 3 1_000.25 2.5e1\n"
+            b"16#A#\n"
+            b"0.75 4.125E+1 7_5 2#1010#\n"
+            b"99.5\n"
+            b"1e-1 .5\n"),
+    "plain": (b"12.5 3 1000.25 2.5e1\n"
+              b"10\n"
+              b"0.75 4.125E+1 75 10\n"
+              b"99.5\n"
+              b"1e-1 .5\n"),
+}
 
 
-def make_input(path, years):
+def make_input(path, years, figures="mix"):
     with open(path, "wb") as f:
         f.write(b"%d\n" % years)
-        block = YEAR * 1000
+        block = YEARS[figures] * 1000
         for _ in range(years // 1000):
             f.write(block)
-        f.write(YEAR * (years % 1000))
+        f.write(YEARS[figures] * (years % 1000))
 
 
 def run_once(launch, program, input_path, sink):
@@ -138,10 +148,12 @@ def main():
     ap.add_argument("--years", default="1,1000,100000,1000000")  # 1 year: the start-up
     ap.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
     ap.add_argument("--free-writes", action="store_true")
+    ap.add_argument("--figures", choices=sorted(YEARS), default="mix")
     args = ap.parse_args()
     years_list = [int(y) for y in args.years.split(",")]
     os.sched_setaffinity(0, {args.cpu})
     print("pinned to processor %d: every program, and a pipe's writer and reader, run on it" % args.cpu)
+    print("figures: %s" % args.figures)
     print("    years  stdout     skytally   baseline  ratio   user    sys    b.user b.sys "
           "  peak RSS       reads    writes  b.writes")
     peaks = {}
@@ -149,7 +161,7 @@ def main():
         input_path = os.path.join(tmp, "input")
         out_path = os.path.join(tmp, "output")
         for years in years_list:
-            make_input(input_path, years)
+            make_input(input_path, years, args.figures)
             for sink in ("/dev/null", "file", "pipe"):
                 peaks[(years, sink)] = compare(args.build, years, args.runs, input_path,
                                                out_path if sink == "file" else sink, sink)
