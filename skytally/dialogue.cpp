@@ -1,5 +1,6 @@
 #include "dialogue.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -39,8 +40,9 @@ std::size_t Set_Year_Part(std::string& Prompt, std::int32_t Year) {
 }
 
 void Set_Month_Prompt(std::string& Prompt, std::size_t Year_Part, std::int32_t Month) {
-  Prompt.erase(Year_Part);
-  for (const char C : Image_Integer(Month).View()) Prompt.push_back(C);
+  const Integer_Image Image = Image_Integer(Month);
+  Prompt.resize(Year_Part + Image.Length);
+  std::copy(Image.Data, Image.Data + Image.Length, Prompt.data() + Year_Part);
 }
 
 }  // namespace
