@@ -4,14 +4,19 @@
 
 #include <cstddef>
 
+#include "console/errors.hpp"
 #include "console/platform.hpp"
 #include "console/text_file.hpp"
 
 namespace console {
 
 // STATUS_ERROR for a handle that refers to no open record, MODE_ERROR for
-// an input record.
-Text_File& Check_Write_Status(File_Type File);
+// an input record. Inline, as Write_Buf is: every writer starts with it.
+inline Text_File& Check_Write_Status(File_Type File) {
+  if (File == nullptr) Raise(Error_Kind::STATUS_ERROR, "file not open");
+  if (File->Mode == File_Mode::In_File) Raise(Error_Kind::MODE_ERROR, "file not writable");
+  return *File;
+}
 
 // DEVICE_ERROR with the platform's text for the error number in errno.
 [[noreturn]] void Write_Failed();
