@@ -155,7 +155,7 @@ inline bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   // after the point that stays is a tenth.
   const unsigned char* const Fraction_Used = Without_Trailing_Zeros(Fraction_Start, Fraction_End);
   if (Fraction_Used != Fraction_End) Whole /= Power_Of_Ten[Fraction_End - Fraction_Used];
-  std::int32_t Scale = -static_cast<std::int32_t>(Fraction_Used - Fraction_Start);
+  const std::int32_t Scale = -static_cast<std::int32_t>(Fraction_Used - Fraction_Start);
 
   std::int32_t Exponent = 0;
   if (P != End && (*P == 'e' || *P == 'E') && !Take_Exponent(P, End, Exponent)) return false;
