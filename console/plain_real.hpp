@@ -41,7 +41,7 @@ inline constexpr std::uint64_t Power_Of_Ten[Max_Digits + 1] = {1ull,
                                                                1000000000000000000ull,
                                                                10000000000000000000ull};
 
-inline bool Is_Field_End(unsigned char C) noexcept { return C == ' ' || C == '\t' || C == '\n'; }
+inline bool Is_Field_End(unsigned char C) noexcept { return Is_Blank(C) || C == '\n'; }
 
 // Blanks, tabs and line feeds, counted as the skip of the load counts
 // them, up to the first other character; false at the end of the block.
@@ -54,7 +54,7 @@ inline bool Skip(const unsigned char*& P, const unsigned char* End, Count& Line,
     if (C == '\n') {
       Count_Up(Line);
       Col = 1;
-    } else if (C == ' ' || C == '\t') {
+    } else if (Is_Blank(C)) {
       Count_Up(Col);
     } else {
       return true;
@@ -158,7 +158,7 @@ inline bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   const std::int32_t Scale = -static_cast<std::int32_t>(Fraction_Used - Fraction_Start);
 
   std::int32_t Exponent = 0;
-  if (P != End && (*P == 'e' || *P == 'E') && !Take_Exponent(P, End, Exponent)) return false;
+  if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
   if (P == End || !Is_Field_End(*P)) return false;
 
   const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(Whole), Scale + Exponent);
