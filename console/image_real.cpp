@@ -17,7 +17,6 @@ constexpr std::size_t Digs_Size = 2 * 255 + 16;
 
 constexpr int Scale_Limit = 5000;
 
-const Extended Ten = Powten[1];
 const Extended Half = Extended::From_Integer(1) / Extended::From_Integer(2);
 
 // The text of an image, written left to right at the start of the buffer.
@@ -107,7 +106,8 @@ class Decimal_Digits {
   }
 
  private:
-  static Extended Step(bool Up, Extended V, Extended Power) { return Up ? V * Power : V / Power; }
+  // V times or divided by 10^K.
+  static Extended Step(bool Up, Extended V, int K) { return Up ? V * Powten[K] : V / Powten.Divisor(K); }
 
   // X truncated toward zero (always below 10^18 + 1 here) as decimal digits.
   void Convert_Integer() noexcept { Ndigs_ = static_cast<int>(Set_Digits(X_.Truncate(), 10, Digs_)); }
@@ -129,7 +129,7 @@ class Decimal_Digits {
     }
     X_ = X_ + Half;
     if (X_ >= High) {
-      X_ = X_ / Ten;
+      X_ = Step(false, X_, 1);
       ++Scale_;
     }
   }
@@ -144,7 +144,7 @@ class Decimal_Digits {
   // Steps of 10^22 while a step does not overshoot the range.
   void Scale_By_Largest_Steps(bool Up, Extended Low, Extended High) {
     for (;;) {
-      const Extended XP = Step(Up, X_, Powten[Max_Power]);
+      const Extended XP = Step(Up, X_, Max_Power);
       if (Up ? XP >= Low : XP < High) return;
       if (Up ? Scale_ < -Scale_Limit : Scale_ > Scale_Limit) {
         Raise(Error_Kind::CONSTRAINT_ERROR,
@@ -162,14 +162,14 @@ class Decimal_Digits {
     Extended XP;
     for (;;) {
       Mid = (Lo + Hi) / 2;
-      XP = Step(Up, X_, Powten[Mid]);
+      XP = Step(Up, X_, Mid);
       const bool Below = XP < Low;
       if (!Below && !(XP >= High)) break;
       // Below: more multiplying, or less dividing; above: the other way.
       const bool More_Power = Below == Up;
       if (Lo >= Hi) {
         Mid += More_Power ? 1 : -1;
-        XP = Below ? XP * Ten : XP / Ten;
+        XP = Step(Below, XP, 1);
         break;
       }
       if (More_Power) {

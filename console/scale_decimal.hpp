@@ -23,10 +23,10 @@ inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
     if (S <= Max_Power) Uval = Uval * Powten[S];
   } else if (S < 0) {
     while (S < -Max_Power && !Settled(Uval)) {
-      Uval = Uval / Powten[Max_Power];
+      Uval = Uval / Powten.Divisor(Max_Power);
       S += Max_Power;
     }
-    if (S >= -Max_Power) Uval = Uval / Powten[-S];
+    if (S >= -Max_Power) Uval = Uval / Powten.Divisor(-S);
   }
   return Uval;
 }

@@ -39,8 +39,16 @@ std::size_t Set_Year_Part(std::string& Prompt, std::int32_t Year) {
   return Prompt.size();
 }
 
-void Set_Month_Prompt(std::string& Prompt, std::size_t Year_Part, std::int32_t Month) {
-  const Integer_Image Image = Image_Integer(Month);
+// The months' images are the same every year: made once, at the start.
+struct Month_Images {
+  Integer_Image Of[Months_Per_Year + 1];
+
+  Month_Images() noexcept {
+    for (std::int32_t Month = 1; Month <= Months_Per_Year; ++Month) Of[Month] = Image_Integer(Month);
+  }
+};
+
+void Set_Month_Prompt(std::string& Prompt, std::size_t Year_Part, const Integer_Image& Image) {
   Prompt.resize(Year_Part + Image.Length);
   std::copy(Image.Data, Image.Data + Image.Length, Prompt.data() + Year_Part);
 }
@@ -57,6 +65,7 @@ void skytally(const Dialogue_Start& Start) {
   std::int32_t Year = Start.Year;
   std::int32_t Years_To_Collect;
   std::string Prompt;
+  const Month_Images Months;
 
   Prompt.assign("For how many years to collect rain data?");
   Put_Line(Prompt);
@@ -68,7 +77,7 @@ void skytally(const Dialogue_Start& Start) {
     Put_Line("year");
     const std::size_t Year_Part = Set_Year_Part(Prompt, Year);
     do {
-      Set_Month_Prompt(Prompt, Year_Part, Month);
+      Set_Month_Prompt(Prompt, Year_Part, Months.Of[Month]);
       Put_Line(Prompt);
       Get(Rain);
       Total_Rain = Total_Rain + Rain;

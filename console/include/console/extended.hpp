@@ -19,6 +19,9 @@
 //   Truncate()                          toward zero, of a value in 0 .. 2^64 - 1
 //   To_Single()                         rounded once to single precision
 //   Set_Mode()                          the arithmetic mode, whatever it was
+//   Divisor(Y), X / Divisor             a finite nonzero Y made once, constexpr,
+//                                       to divide by as often as asked: the
+//                                       bits of X / Y, at less cost
 #pragma once
 
 #include <cstdint>
@@ -40,7 +43,8 @@ using Extended = x87::Extended;
 inline constexpr int Max_Power = 22;
 
 // 10^0 .. 10^22 in a format, each exact: 10^K is 5^K * 2^K, and 5^22 is
-// below 2^64.
+// below 2^64. Each is also a divisor, which the scan and the image divide
+// by again and again.
 template <class Format>
 class Powers_Of_Ten {
  public:
@@ -48,14 +52,17 @@ class Powers_Of_Ten {
     std::uint64_t Five_To_K = 1;
     for (int K = 0; K <= Max_Power; ++K) {
       Values_[K] = Format::From_Scaled(Five_To_K, K);
+      Divisors_[K] = typename Format::Divisor(Values_[K]);
       Five_To_K *= 5;
     }
   }
 
   constexpr const Format& operator[](int K) const noexcept { return Values_[K]; }
+  constexpr const typename Format::Divisor& Divisor(int K) const noexcept { return Divisors_[K]; }
 
  private:
   Format Values_[Max_Power + 1]{};
+  typename Format::Divisor Divisors_[Max_Power + 1]{};
 };
 
 inline constexpr Powers_Of_Ten<Extended> Powten{};

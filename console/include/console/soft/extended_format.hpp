@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/soft/invariant_divisor.hpp"
 #include "console/wide_unsigned.hpp"
 
 namespace console::soft {
@@ -83,9 +84,33 @@ class Extended {
   // Every operation rounds to nearest by itself.
   static void Set_Mode() noexcept {}
 
+  class Divisor;
+
  private:
   std::uint64_t Significand_ = 0;
   std::uint16_t Sign_Exponent_ = 0;
+};
+
+// A finite nonzero value made ready to divide by, over and over: its
+// significand's reciprocal is made once (constexpr, for the tables of
+// powers of ten), and X / Divisor gives exactly the bits of X divided by
+// the value.
+class Extended::Divisor {
+ public:
+  constexpr Divisor() noexcept : Divisor(From_Unsigned(1)) {}
+  constexpr explicit Divisor(Extended Y) noexcept
+      : E_((Y.Biased_Exponent() == 0 ? 1 : Y.Biased_Exponent()) - Bias - 63 -
+           __builtin_clzll(Y.Significand())),
+        M_(Y.Significand() << __builtin_clzll(Y.Significand())),
+        Negative_(Y.Sign_Bit()) {}
+
+  friend Extended operator/(Extended A, const Divisor& B) noexcept;
+
+ private:
+  // The value is (-1)^Negative_ * M_ * 2^E_, M_'s top bit set.
+  int E_;
+  Invariant_Divisor<std::uint64_t> M_;
+  bool Negative_;
 };
 
 // The operations, inline: the scan and the image call them in tight
@@ -147,6 +172,24 @@ constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
   return Round && (Rest || (Keep & One) != Zero) ? Keep + One : Keep;
 }
 
+// A normal value's significand, one more when Round_Up (a carry out of
+// the 64 bits moves into the exponent), packed with its unbiased exponent;
+// infinity beyond the largest finite value.
+inline Extended Pack_Normal(bool Negative, long Unbiased, std::uint64_t Significand, bool Round_Up) noexcept {
+  if (Round_Up && ++Significand == 0) {
+    Significand = Top_Bit;
+    ++Unbiased;
+  }
+  if (Unbiased > Max_Unbiased) return Infinity(Negative);
+  return Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Extended::Bias), Significand);
+}
+
+// Rounding to nearest with ties to even of a word Keep, the bits below it
+// being Below (its top bit the half) and a nonzero rest when Sticky.
+constexpr bool Rounds_Up(std::uint64_t Keep, std::uint64_t Below, bool Sticky) noexcept {
+  return (Below >> 63) != 0 && ((Below << 1) != 0 || Sticky || (Keep & 1) != 0);
+}
+
 // The exact value (-1)^Negative * (M + a nonzero fraction below 1 when
 // Sticky) * 2^E, M not zero, rounded to the format: to nearest with ties
 // to even at 64 bits, or fewer bits below the normal range; infinity
@@ -156,30 +199,18 @@ inline Extended Round_And_Pack(bool Negative, int E, U128 M, bool Sticky) noexce
   M <<= Shift_Up;
   E -= Shift_Up;  // M * 2^E with the leading bit at 127
   const long Leading = static_cast<long>(E) + 127;
-  U128 Rounded;
-  long Unbiased;
   if (Leading >= 1 - Extended::Bias) {
-    // The normal range: the upper half is the significand.
-    Rounded = Round_Half_Even(M, 64, Sticky);
-    Unbiased = Leading;
-  } else {
-    // Below it: fewer bits kept, at the smallest exponent.
-    const long Drop = 64 + (1 - Extended::Bias) - Leading;
-    Rounded = Round_Half_Even(M, Drop > 129 ? 129 : static_cast<int>(Drop), Sticky);
-    Unbiased = 1 - Extended::Bias;
+    // The normal range: the upper word is the significand, the lower
+    // rounds it.
+    const auto Upper = static_cast<std::uint64_t>(M >> 64), Lower = static_cast<std::uint64_t>(M);
+    return Pack_Normal(Negative, Leading, Upper, Rounds_Up(Upper, Lower, Sticky));
   }
+  // Below it: fewer bits kept, at the smallest exponent.
+  const long Drop = 64 + (1 - Extended::Bias) - Leading;
+  const U128 Rounded = Round_Half_Even(M, Drop > 129 ? 129 : static_cast<int>(Drop), Sticky);
   auto Keep = static_cast<std::uint64_t>(Rounded);
-  if (static_cast<std::uint64_t>(Rounded >> 64) != 0) {  // carried out of 64 bits
-    Keep = Top_Bit;
-    ++Unbiased;
-  }
-  if (Unbiased > Max_Unbiased) return Infinity(Negative);
-  if ((Keep & Top_Bit) == 0) {
-    // Below the normal range (a carry into the leading bit makes it the
-    // smallest normal).
-    return Extended::From_Fields(Negative, 0, Keep);
-  }
-  return Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Extended::Bias), Keep);
+  // A carry into the leading bit makes it the smallest normal.
+  return Extended::From_Fields(Negative, (Keep & Top_Bit) != 0 ? 1 : 0, Keep);
 }
 
 // Magnitude order of two finite values.
@@ -266,28 +297,33 @@ inline Extended operator*(Extended A, Extended B) noexcept {
   return detail::Round_And_Pack(Negative, X.E + Y.E, static_cast<detail::U128>(X.M) * Y.M, false);
 }
 
-inline Extended operator/(Extended A, Extended B) noexcept {
-  if (A.Is_Nan()) return detail::Quiet(A);
-  if (B.Is_Nan()) return detail::Quiet(B);
-  const bool Negative = A.Sign_Bit() != B.Sign_Bit();
-  if (A.Is_Inf()) return B.Is_Inf() ? detail::Default_Nan() : detail::Infinity(Negative);
-  if (B.Is_Inf()) return detail::Zero(Negative);
-  detail::Unpacked X = detail::Unpack(A), Y = detail::Unpack(B);
-  if (Y.M == 0) return X.M == 0 ? detail::Default_Nan() : detail::Infinity(Negative);
-  if (X.M == 0) return detail::Zero(Negative);
-  // Both significands brought to the leading bit, the dividend shifted so
-  // that the quotient has exactly 64 bits (one hardware division where
-  // there is one); two more bits and the remainder settle the rounding.
-  const int X_Shift = __builtin_clzll(X.M), Y_Shift = __builtin_clzll(Y.M);
+namespace detail {
+
+// X / Y of finite nonzero values, Y's significand with its leading bit
+// set; Divide(High, Low) gives the quotient and remainder of High * 2^64
+// + Low by that significand, for High below it. The dividend's
+// significand, brought to its leading bit, is shifted so that the quotient
+// has exactly 64 bits; the remainder settles the rounding.
+template <class Division>
+inline Extended Divide_Finite(bool Negative, Unpacked X, Unpacked Y, const Division& Divide) noexcept {
+  const int X_Shift = __builtin_clzll(X.M);
   X.M <<= X_Shift;
-  Y.M <<= Y_Shift;
-  const int Up = X.M >= Y.M ? 63 : 64;
-  const detail::U128 Numerator = static_cast<detail::U128>(X.M) << Up;
-  const auto Quotient = static_cast<std::uint64_t>(Numerator / Y.M);
-  // The remainder is below Y.M. The two bits after the quotient come from
-  // it a bit at a time, as in long division (a doubled remainder may pass
-  // 2^64, which the carry keeps), and what is left is the sticky bit.
-  auto Remainder = static_cast<std::uint64_t>(Numerator - static_cast<detail::U128>(Quotient) * Y.M);
+  const bool Up_64 = X.M < Y.M;
+  const Quotient_Remainder<std::uint64_t> Q = Up_64 ? Divide(X.M, 0) : Divide(X.M >> 1, X.M << 63);
+  const int E = (X.E - X_Shift) - Y.E - (Up_64 ? 64 : 63);  // of the quotient's last bit
+  const long Leading = static_cast<long>(E) + 63;
+  if (Leading >= 1 - Extended::Bias) {
+    // A normal quotient rounds up when the remainder is more than half
+    // the divisor (Remainder > Y.M - Remainder, twice it being more than
+    // Y.M). It is never exactly half: twice the dividend is a multiple of
+    // 2^64, and an odd number times Y.M (below 2^64) is not.
+    return Pack_Normal(Negative, Leading, Q.Quotient, Q.Remainder > Y.M - Q.Remainder);
+  }
+  // Below the normal range: the two bits after the quotient come from the
+  // remainder a bit at a time, as in long division (a doubled remainder
+  // may pass 2^64, which the carry keeps), and what is left is the sticky
+  // bit.
+  std::uint64_t Remainder = Q.Remainder;
   unsigned Next_Bits = 0;
   for (int K = 0; K < 2; ++K) {
     const bool Carry = (Remainder >> 63) != 0;
@@ -298,9 +334,45 @@ inline Extended operator/(Extended A, Extended B) noexcept {
       Next_Bits |= 1;
     }
   }
-  const detail::U128 Quotient_2 = (static_cast<detail::U128>(Quotient) << 2) | Next_Bits;
-  const bool Sticky = Remainder != 0;
-  return detail::Round_And_Pack(Negative, (X.E - X_Shift) - (Y.E - Y_Shift) - Up - 2, Quotient_2, Sticky);
+  const U128 Quotient_2 = (static_cast<U128>(Q.Quotient) << 2) | Next_Bits;
+  return Round_And_Pack(Negative, E - 2, Quotient_2, Remainder != 0);
+}
+
+}  // namespace detail
+
+inline Extended operator/(Extended A, Extended B) noexcept {
+  if (A.Is_Nan()) return detail::Quiet(A);
+  if (B.Is_Nan()) return detail::Quiet(B);
+  const bool Negative = A.Sign_Bit() != B.Sign_Bit();
+  if (A.Is_Inf()) return B.Is_Inf() ? detail::Default_Nan() : detail::Infinity(Negative);
+  if (B.Is_Inf()) return detail::Zero(Negative);
+  const detail::Unpacked X = detail::Unpack(A);
+  detail::Unpacked Y = detail::Unpack(B);
+  if (Y.M == 0) return X.M == 0 ? detail::Default_Nan() : detail::Infinity(Negative);
+  if (X.M == 0) return detail::Zero(Negative);
+  const int Y_Shift = __builtin_clzll(Y.M);
+  Y.M <<= Y_Shift;
+  Y.E -= Y_Shift;
+  // Any divisor: one division of the compiler's 128-bit integers, or of
+  // the two words.
+  const std::uint64_t D = Y.M;
+  return detail::Divide_Finite(Negative, X, Y, [D](std::uint64_t High, std::uint64_t Low) noexcept {
+    const detail::U128 Numerator = (detail::U128(High) << 64) | detail::U128(Low);
+    const auto Quotient = static_cast<std::uint64_t>(Numerator / D);
+    return Quotient_Remainder<std::uint64_t>{Quotient, Low - Quotient * D};
+  });
+}
+
+inline Extended operator/(Extended A, const Extended::Divisor& B) noexcept {
+  if (A.Is_Nan()) return detail::Quiet(A);
+  const bool Negative = A.Sign_Bit() != B.Negative_;
+  if (A.Is_Inf()) return detail::Infinity(Negative);
+  const detail::Unpacked X = detail::Unpack(A);
+  if (X.M == 0) return detail::Zero(Negative);
+  const detail::Unpacked Y{B.Negative_, B.E_, B.M_.Value()};
+  return detail::Divide_Finite(Negative, X, Y, [&B](std::uint64_t High, std::uint64_t Low) noexcept {
+    return B.M_.Divide(High, Low);
+  });
 }
 
 inline bool operator<(Extended A, Extended B) noexcept {
@@ -327,41 +399,48 @@ inline std::uint64_t Extended::Truncate() const noexcept {
   return X.E <= -64 ? 0 : X.M >> -X.E;
 }
 
+namespace detail {
+
+// The bits of a single that a normal single rounds to: the significand's
+// upper 24 bits, rounded by the other 40, added to the exponent field one
+// below its own, so that the leading bit and a carry to 2^24 both move
+// into the exponent (and a carry at the largest exponent gives infinity).
+inline std::uint32_t Normal_Single_Bits(bool Negative, int Exponent, std::uint64_t Significand) noexcept {
+  const std::uint64_t Keep = Significand >> 40;
+  const std::uint64_t Rounded = Keep + (Rounds_Up(Keep, Significand << 24, false) ? 1 : 0);
+  return (Negative ? 0x80000000u : 0u) +
+         ((static_cast<std::uint32_t>(Exponent + 126) << 23) + static_cast<std::uint32_t>(Rounded));
+}
+
+// The bits of any other value: NaN, infinity, zero, subnormal singles and
+// values beyond the single range.
+inline std::uint32_t Other_Single_Bits(Extended X) noexcept {
+  const std::uint32_t Sign = X.Sign_Bit() ? 0x80000000u : 0u;
+  if (X.Is_Nan()) return Sign | 0x7FC00000u | static_cast<std::uint32_t>((X.Significand() >> 40) & 0x3FFFFF);
+  if (X.Is_Inf()) return Sign | 0x7F800000u;
+  const Unpacked U = Unpack(X);
+  if (U.M == 0) return Sign;
+  // Leading bit position, then 24 bits kept, fewer below 2^-126.
+  const int Lead = U.E + 63 - __builtin_clzll(U.M);
+  if (Lead > 127) return Sign | 0x7F800000u;
+  const int Low = Lead >= -126 ? Lead - 23 : -149;  // exponent of the last kept bit
+  const int Drop = Low - U.E;
+  const std::uint64_t Keep = Drop <= 0 ? U.M << -Drop : Round_Half_Even(U.M, Drop, false);
+  if (Keep == 0) return Sign;
+  // Keep * 2^Low: a carry to 2^24 moves into the exponent by itself
+  // through the fields' addition.
+  std::uint32_t Magnitude = static_cast<std::uint32_t>(Keep);
+  if (Lead >= -126) Magnitude += static_cast<std::uint32_t>(Low + 23 + 127 - 1) << 23;
+  return Sign | (Magnitude >= 0x7F800000u ? 0x7F800000u : Magnitude);
+}
+
+}  // namespace detail
+
 inline float Extended::To_Single() const noexcept {
-  std::uint32_t Bits;
-  if (Is_Nan()) {
-    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7FC00000u |
-           static_cast<std::uint32_t>((Significand_ >> 40) & 0x3FFFFF);
-  } else if (Is_Inf()) {
-    Bits = (Sign_Bit() ? 0x80000000u : 0u) | 0x7F800000u;
-  } else {
-    const detail::Unpacked X = detail::Unpack(*this);
-    Bits = X.Negative ? 0x80000000u : 0u;
-    if (X.M != 0) {
-      // Leading bit position, then 24 bits kept, fewer below 2^-126.
-      const int Lead = X.E + 63 - __builtin_clzll(X.M);
-      if (Lead > 127) {
-        Bits |= 0x7F800000u;
-      } else {
-        const int Low = Lead >= -126 ? Lead - 23 : -149;  // exponent of the last kept bit
-        const int Drop = Low - X.E;
-        const std::uint64_t Keep = Drop <= 0 ? X.M << -Drop : detail::Round_Half_Even(X.M, Drop, false);
-        // Keep * 2^Low: a carry to 2^24 moves into the exponent by itself
-        // through the fields' addition below.
-        if (Keep != 0) {
-          const int Biased = Low + 23 + 127;  // of a normal with Keep's leading bit at 23
-          std::uint32_t Magnitude;
-          if (Lead >= -126) {
-            Magnitude = (static_cast<std::uint32_t>(Biased - 1) << 23) + static_cast<std::uint32_t>(Keep);
-          } else {
-            Magnitude = static_cast<std::uint32_t>(Keep);
-          }
-          if (Magnitude >= 0x7F800000u) Magnitude = 0x7F800000u;
-          Bits |= Magnitude;
-        }
-      }
-    }
-  }
+  const int Exponent = Biased_Exponent() - Bias;
+  const std::uint32_t Bits = Exponent >= -126 && Exponent <= 127 && (Significand_ & detail::Top_Bit) != 0
+                                 ? detail::Normal_Single_Bits(Sign_Bit(), Exponent, Significand_)
+                                 : detail::Other_Single_Bits(*this);
   float V;
   std::memcpy(&V, &Bits, sizeof V);
   return V;

@@ -67,10 +67,24 @@ class Extended {
     __asm__ __volatile__("fldcw %0" : : "m"(Word) : "memory");
   }
 
+  class Divisor;
+
  private:
   constexpr explicit Extended(long double V) noexcept : V_(V) {}
 
   long double V_ = 0.0L;
+};
+
+// The unit divides by any value at the same cost: a divisor is the value.
+class Extended::Divisor {
+ public:
+  constexpr Divisor() noexcept : Divisor(From_Unsigned(1)) {}
+  constexpr explicit Divisor(Extended Y) noexcept : Y_(Y) {}
+
+  friend Extended operator/(Extended A, const Divisor& B) noexcept { return A / B.Y_; }
+
+ private:
+  Extended Y_;
 };
 
 }  // namespace console::x87
