@@ -2,6 +2,7 @@
 """Whole-run benchmark of skytally beside the baseline (bench/baseline.c).
 
 Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...] [--figures mix|plain]
+                       [--emulator "qemu-aarch64 -L /" --launch NATIVE_BUILD_DIR]
 
 For 1, 1,000, 100,000 and 1,000,000 years of generated figures (the mix:
 plain decimals, exponents, underscores and based literals, several to a
@@ -22,10 +23,16 @@ a pipe's time counts the work of its writer and its reader, and the
 scheduler's placement of the two does not spread the runs over a factor
 of two. With --free-writes a last table gives the user CPU per figure with
 every write to standard output made free (bench/free_writes.c preloaded):
-the program's own work."""
+the program's own work.
+
+With --emulator both programs of a foreign build run under the emulator
+given (its path and options), started by the launcher of a native build
+(--launch): the ratio is then only indicative, the emulator's own cost
+being in both programs' times."""
 
 import argparse
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -58,28 +65,40 @@ def make_input(path, years, figures="mix"):
         f.write(YEARS[figures] * (years % 1000))
 
 
+# The emulator's command, put in front of every program run; none by default.
+EMULATOR = []
+
+
 def run_once(launch, program, input_path, sink):
     """One run; returns (wall, user, system, peak KiB, reads, writes, status)."""
+    program = EMULATOR + [program]
     with open(input_path, "rb") as stdin:
         if sink == "pipe":
             cat = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
-            p = subprocess.run([launch, program], stdin=stdin, stdout=cat.stdin,
+            p = subprocess.run([launch] + program, stdin=stdin, stdout=cat.stdin,
                                stderr=subprocess.PIPE, check=True)
             cat.stdin.close()
             cat.wait()
         else:
             target = "/dev/null" if sink == "/dev/null" else sink
             with open(target, "wb") as out:
-                p = subprocess.run([launch, program], stdin=stdin, stdout=out,
+                p = subprocess.run([launch] + program, stdin=stdin, stdout=out,
                                    stderr=subprocess.PIPE, check=True)
     # The launcher's line comes last, after any report of the program's own.
     wall, user, system, rss, reads, writes, status = p.stderr.splitlines()[-1].split()
     return float(wall), float(user), float(system), int(rss), int(reads), int(writes), int(status)
 
 
+def launcher(build):
+    return LAUNCH or os.path.join(build, "bench", "launch")
+
+
+LAUNCH = None
+
+
 def compare(build, years, runs, input_path, sink, label):
     """Paired runs of skytally and the baseline; prints one row."""
-    launch = os.path.join(build, "bench", "launch")
+    launch = launcher(build)
     sky = os.path.join(build, "skytally", "skytally")
     base = os.path.join(build, "bench", "baseline")
     sky_runs, base_runs, ratios = [], [], []
@@ -103,15 +122,19 @@ def compare(build, years, runs, input_path, sink, label):
 
 def free_writes(build, years, runs, input_path):
     """User CPU per figure of both programs with the writes made free."""
-    launch = os.path.join(build, "bench", "launch")
+    launch = launcher(build)
     preload = os.path.join(build, "bench", "libfree_writes.so")
+    # Under the emulator the preload is the foreign machine's, for its loader.
+    preload_env = "QEMU_SET_ENV" if EMULATOR else "LD_PRELOAD"
+    preload_value = "LD_PRELOAD=" + preload if EMULATOR else preload
     rows = []
     for program in (os.path.join(build, "skytally", "skytally"), os.path.join(build, "bench", "baseline")):
         users = []
         for _ in range(runs):
             with open(input_path, "rb") as stdin, open(os.devnull, "wb") as out:
-                p = subprocess.run([launch, program], stdin=stdin, stdout=out, stderr=subprocess.PIPE,
-                                   env=dict(os.environ, LD_PRELOAD=preload), check=True)
+                p = subprocess.run([launch] + EMULATOR + [program], stdin=stdin, stdout=out,
+                                   stderr=subprocess.PIPE, env=dict(os.environ, **{preload_env: preload_value}),
+                                   check=True)
             users.append(float(p.stderr.splitlines()[-1].split()[1]))
         rows.append(statistics.median(users) / (12 * years) * 1e9)
     print("%9d  writes free: user CPU %6.1f ns a figure, baseline %6.1f ns, ratio %5.2f" % (
@@ -119,7 +142,7 @@ def free_writes(build, years, runs, input_path):
 
 
 def pathological(build, runs):
-    launch = os.path.join(build, "bench", "launch")
+    launch = launcher(build)
     sky = os.path.join(build, "skytally", "skytally")
     cases = [
         ("digits", lambda n: b"0" * (n - 1) + b"7"),
@@ -149,7 +172,17 @@ def main():
     ap.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
     ap.add_argument("--free-writes", action="store_true")
     ap.add_argument("--figures", choices=sorted(YEARS), default="mix")
+    ap.add_argument("--emulator", help="the emulator's command, for a foreign build")
+    ap.add_argument("--launch", help="a native build, whose launcher starts the emulator")
+    ap.add_argument("--no-pathological", action="store_true")
     args = ap.parse_args()
+    global LAUNCH
+    if args.emulator:
+        if not args.launch:
+            ap.error("--emulator needs --launch")
+        EMULATOR.extend(args.emulator.split())
+        EMULATOR[0] = shutil.which(EMULATOR[0]) or EMULATOR[0]
+        LAUNCH = os.path.join(args.launch, "bench", "launch")
     years_list = [int(y) for y in args.years.split(",")]
     os.sched_setaffinity(0, {args.cpu})
     print("pinned to processor %d: every program, and a pipe's writer and reader, run on it" % args.cpu)
@@ -170,7 +203,8 @@ def main():
     lo, hi = min(years_list), max(years_list)
     print("\npeak RSS growth from %d to %d years: %d KiB" % (
         lo, hi, max(peaks[(hi, s)] - peaks[(lo, s)] for s in ("/dev/null", "file", "pipe"))))
-    pathological(args.build, args.runs)
+    if not args.no_pathological:
+        pathological(args.build, args.runs)
 
 
 if __name__ == "__main__":
