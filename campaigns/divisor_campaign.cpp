@@ -63,7 +63,7 @@ void Run(std::uint64_t Seed, long Rounds) {
     const test::Fields A = Values.Operand(), B = Values.Partner(A);
     const Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
     const Soft_Extended Y = Soft_Extended::From_Fields(B.Negative, B.Biased, B.Significand);
-    if (Y.Is_Nan() || Y.Is_Inf() || Y.Is_Zero()) continue;
+    if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) continue;
     if (!Same(X / Soft_Extended::Divisor(Y), X / Y)) Report_Format(A, B);
   }
 }

@@ -55,7 +55,9 @@ void Check_Words(const std::uint8_t* Data) {
 
 void Check_Format(const std::uint8_t* Data) {
   const Soft_Extended X = Value_At(Data), Y = Value_At(Data + 10);
-  if (Y.Is_Nan() || Y.Is_Inf() || Y.Is_Zero()) return;
+  // A divisor is made of a finite value that is not zero, whatever its
+  // exponent field says of a zero significand.
+  if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) return;
   const Soft_Extended Got = X / Soft_Extended::Divisor(Y), Want = X / Y;
   const bool Same = (Got.Is_Nan() && Want.Is_Nan()) ||
                     (Got.Sign_Bit() == Want.Sign_Bit() && Got.Biased_Exponent() == Want.Biased_Exponent() &&

@@ -62,7 +62,7 @@ TEST(Invariant_Divisor, Quotients_Of_The_Software_Format_Are_The_Ordinary_Quotie
   for (int K = 0; K < 1000000; ++K) {
     const test::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft(A), Y = Soft(B);
-    if (Y.Is_Nan() || Y.Is_Inf() || Y.Is_Zero()) continue;
+    if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) continue;
     ASSERT_TRUE(Same(X / Soft_Extended::Divisor(Y), X / Y)) << K;
   }
   constexpr console::Powers_Of_Ten<Soft_Extended> Powers;

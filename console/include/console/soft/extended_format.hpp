@@ -91,10 +91,10 @@ class Extended {
   std::uint16_t Sign_Exponent_ = 0;
 };
 
-// A finite nonzero value made ready to divide by, over and over: its
-// significand's reciprocal is made once (constexpr, for the tables of
-// powers of ten), and X / Divisor gives exactly the bits of X divided by
-// the value.
+// A finite value with a nonzero significand, made ready to divide by over
+// and over: its significand's reciprocal is made once (constexpr, for the
+// tables of powers of ten), and X / Divisor gives exactly the bits of X
+// divided by the value.
 class Extended::Divisor {
  public:
   constexpr Divisor() noexcept : Divisor(From_Unsigned(1)) {}
