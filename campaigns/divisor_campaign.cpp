@@ -19,6 +19,7 @@
 #include "console/soft/invariant_divisor.hpp"
 #include "division_cases.hpp"
 #include "extended_cases.hpp"
+#include "soft_fields.hpp"
 
 namespace {
 
@@ -44,12 +45,6 @@ void Report_Format(const test::Fields& A, const test::Fields& B) {
   }
 }
 
-bool Same(Soft_Extended A, Soft_Extended B) {
-  if (A.Is_Nan() && B.Is_Nan()) return true;
-  return A.Sign_Bit() == B.Sign_Bit() && A.Biased_Exponent() == B.Biased_Exponent() &&
-         A.Significand() == B.Significand();
-}
-
 void Run(std::uint64_t Seed, long Rounds) {
   test::Division_Case_Generator Words(Seed);
   test::Case_Generator Values(Seed);
@@ -64,7 +59,7 @@ void Run(std::uint64_t Seed, long Rounds) {
     const Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
     const Soft_Extended Y = Soft_Extended::From_Fields(B.Negative, B.Biased, B.Significand);
     if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) continue;
-    if (!Same(X / Soft_Extended::Divisor(Y), X / Y)) Report_Format(A, B);
+    if (!test::Same_Fields(X / Soft_Extended::Divisor(Y), X / Y)) Report_Format(A, B);
   }
 }
 

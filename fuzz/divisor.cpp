@@ -15,6 +15,7 @@
 #include "console/soft/invariant_divisor.hpp"
 #include "division_cases.hpp"
 #include "harness.hpp"
+#include "soft_fields.hpp"
 
 namespace {
 
@@ -31,13 +32,6 @@ Soft_Extended Value_At(const std::uint8_t* Data) {
   std::memcpy(&Sign_Exponent, Data, sizeof Sign_Exponent);
   return Soft_Extended::From_Fields((Sign_Exponent & 0x8000u) != 0,
                                     static_cast<std::uint16_t>(Sign_Exponent & 0x7FFFu), Word_At(Data + 2));
-}
-
-std::string Show(Soft_Extended X) {
-  char Text[64];
-  std::snprintf(Text, sizeof Text, "%c%04x:%016llx", X.Sign_Bit() ? '-' : '+', X.Biased_Exponent(),
-                static_cast<unsigned long long>(X.Significand()));
-  return Text;
 }
 
 void Check_Words(const std::uint8_t* Data) {
@@ -59,10 +53,9 @@ void Check_Format(const std::uint8_t* Data) {
   // exponent field says of a zero significand.
   if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) return;
   const Soft_Extended Got = X / Soft_Extended::Divisor(Y), Want = X / Y;
-  const bool Same = (Got.Is_Nan() && Want.Is_Nan()) ||
-                    (Got.Sign_Bit() == Want.Sign_Bit() && Got.Biased_Exponent() == Want.Biased_Exponent() &&
-                     Got.Significand() == Want.Significand());
-  if (!Same) harness::Fail("quotient over a divisor", Show(X) + " / " + Show(Y) + ": " + Show(Got));
+  if (!test::Same_Fields(Got, Want)) {
+    harness::Fail("quotient over a divisor", test::Show(X) + " / " + test::Show(Y) + ": " + test::Show(Got));
+  }
 }
 
 void Check(const std::uint8_t* Data, std::size_t Size) {

@@ -11,6 +11,7 @@
 #include "console/soft/extended_format.hpp"
 #include "division_cases.hpp"
 #include "extended_cases.hpp"
+#include "soft_fields.hpp"
 
 namespace {
 
@@ -44,13 +45,6 @@ TEST(Invariant_Divisor, Divisions_Of_64_Bit_Words_Match_The_Ordinary_Division) {
   }
 }
 
-// The same bits as the ordinary quotient, or both NaN.
-bool Same(Soft_Extended A, Soft_Extended B) {
-  if (A.Is_Nan() && B.Is_Nan()) return true;
-  return A.Sign_Bit() == B.Sign_Bit() && A.Biased_Exponent() == B.Biased_Exponent() &&
-         A.Significand() == B.Significand();
-}
-
 Soft_Extended Soft(const test::Fields& F) {
   return Soft_Extended::From_Fields(F.Negative, F.Biased, F.Significand);
 }
@@ -63,13 +57,13 @@ TEST(Invariant_Divisor, Quotients_Of_The_Software_Format_Are_The_Ordinary_Quotie
     const test::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft(A), Y = Soft(B);
     if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) continue;
-    ASSERT_TRUE(Same(X / Soft_Extended::Divisor(Y), X / Y)) << K;
+    ASSERT_TRUE(test::Same_Fields(X / Soft_Extended::Divisor(Y), X / Y)) << K;
   }
   constexpr console::Powers_Of_Ten<Soft_Extended> Powers;
   for (int K = 0; K < 200000; ++K) {
     const Soft_Extended X = Soft(Cases.Operand());
     const int P = static_cast<int>(Cases.Below(23));
-    ASSERT_TRUE(Same(X / Powers.Divisor(P), X / Powers[P])) << K << " over 10^" << P;
+    ASSERT_TRUE(test::Same_Fields(X / Powers.Divisor(P), X / Powers[P])) << K << " over 10^" << P;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "console/extended.hpp"
 #include "extended_cases.hpp"
 #include "reference_extended.hpp"
+#include "soft_fields.hpp"
 #include "values.hpp"
 
 namespace {
@@ -27,13 +28,6 @@ reference::Extended Exact(const test::Fields& F) {
   return reference::Extended::From_Fields(F.Negative, F.Biased, F.Significand);
 }
 
-std::string Show(Soft_Extended X) {
-  char Text[64];
-  std::snprintf(Text, sizeof Text, "%c%04x:%016llx", X.Sign_Bit() ? '-' : '+', X.Biased_Exponent(),
-                static_cast<unsigned long long>(X.Significand()));
-  return Text;
-}
-
 // The same value: equal fields, or both NaN.
 ::testing::AssertionResult Same(Soft_Extended Got, const reference::Extended& Want) {
   bool Negative;
@@ -41,12 +35,8 @@ std::string Show(Soft_Extended X) {
   std::uint64_t Significand;
   Want.Fields(Negative, Biased, Significand);
   const Soft_Extended W = Soft_Extended::From_Fields(Negative, Biased, Significand);
-  if (Got.Is_Nan() && W.Is_Nan()) return ::testing::AssertionSuccess();
-  if (Got.Sign_Bit() == W.Sign_Bit() && Got.Biased_Exponent() == W.Biased_Exponent() &&
-      Got.Significand() == W.Significand()) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "got " << Show(Got) << ", wanted " << Show(W);
+  if (test::Same_Fields(Got, W)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << test::Show(Got) << ", wanted " << test::Show(W);
 }
 
 TEST(Soft_Extended, Operations_Match_The_MPFR_Reference) {
@@ -55,7 +45,7 @@ TEST(Soft_Extended, Operations_Match_The_MPFR_Reference) {
     const test::Fields A = Cases.Operand(), B = Cases.Partner(A);
     const Soft_Extended X = Soft(A), Y = Soft(B);
     const reference::Extended RX = Exact(A), RY = Exact(B);
-    SCOPED_TRACE(Show(X) + " and " + Show(Y));
+    SCOPED_TRACE(test::Show(X) + " and " + test::Show(Y));
     ASSERT_TRUE(Same(X + Y, RX + RY)) << "sum";
     ASSERT_TRUE(Same(X - Y, RX - RY)) << "difference";
     ASSERT_TRUE(Same(X * Y, RX * RY)) << "product";
@@ -84,7 +74,7 @@ TEST(Soft_Extended, Conversions_Are_Exact) {
     // Truncation of values below 2^64.
     const test::Fields F =
         test::Make_Fields(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | test::Lead_Bit);
-    ASSERT_EQ(Soft(F).Truncate(), Exact(F).Truncate()) << Show(Soft(F));
+    ASSERT_EQ(Soft(F).Truncate(), Exact(F).Truncate()) << test::Show(Soft(F));
   }
   constexpr console::Powers_Of_Ten<Soft_Extended> Powers;
   for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(Powers[P], reference::Power_Of_Ten(P))) << P;
