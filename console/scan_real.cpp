@@ -60,24 +60,25 @@ class Real_Scan {
     Num_Saved_Zeroes_ = 0;
   }
 
-  // While Uval is the whole number Whole_ and Whole_ * 10 + 9 stays below
-  // 2^64, the step Uval * 10 + D is exact in the extended format: it is
-  // taken on the integer, and the value is carried back when the digits
-  // end or an inexact step comes.
-  static constexpr std::uint64_t Exact_Limit = (UINT64_MAX - 9) / 10;
+  // While Uval is the whole number Whole_ and Whole_ * Base + D stays
+  // below 2^64, the step Uval * Base + D is exact in the extended format:
+  // it is taken on the integer, and the value is carried back when the
+  // digits end or an inexact step comes. The limit holds for every base up
+  // to 16.
+  static constexpr std::uint64_t Exact_Limit = (UINT64_MAX - 15) / 16;
 
   void Carry_Back() noexcept {
     if (Whole_Valid_) Uval_ = Extended::From_Unsigned(Whole_);
   }
 
-  void Next_Digit(int D) noexcept {
+  void Next_Digit(int D, unsigned Base) noexcept {
     if (Whole_Valid_ && Whole_ <= Exact_Limit) {
-      Whole_ = Whole_ * 10 + static_cast<std::uint64_t>(D);
+      Whole_ = Whole_ * Base + static_cast<std::uint64_t>(D);
       return;
     }
     Carry_Back();
     Whole_Valid_ = false;
-    Uval_ = Uval_ * Powten[1] + Extended::From_Integer(D);
+    Uval_ = Uval_ * Extended::From_Unsigned(Base) + Extended::From_Integer(D);
   }
 
   // The digits before the point or the base mark. A literal may also
@@ -119,7 +120,7 @@ class Real_Scan {
         Whole_Valid_ = false;
         Apply_Saved_Zeroes_Decimal();
       }
-      Next_Digit(D);
+      Next_Digit(D, 10);
       Scale_ -= After_Point_;
     }
   }
@@ -141,10 +142,13 @@ class Real_Scan {
   }
 
   // Base#digits# with an optional point among the digits, then an
-  // optional exponent, which counts in powers of the base.
+  // optional exponent, which counts in powers of the base. The digits are
+  // taken on the whole number, as the decimal digits are, while it is
+  // exact.
   void Scan_Based() {
-    Whole_Valid_ = false;
-    const Extended Base = Take_Base();
+    const unsigned Base = Take_Base();
+    Whole_ = 0;
+    Whole_Valid_ = true;
     Uval_ = Extended();
     const char Mark = Scan_.Current();
     ++Scan_.Pos;
@@ -153,27 +157,28 @@ class Real_Scan {
       ++Scan_.Pos;
     }
     Scan_Based_Digits(Base, Mark);
+    Carry_Back();
     Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
-    if (Base == Powten[1]) {
+    if (Base == 10) {
       Uval_ = Scale_Decimal(Uval_, Scale_);
-    } else {
-      Uval_ = Uval_ * Power_Of_Base(Base, Scale_);
+    } else if (Scale_ != 0) {  // at 0 the power is 1, which leaves Uval_ as it is
+      Uval_ = Uval_ * Power_Of_Base(Extended::From_Unsigned(Base), Scale_);
     }
   }
 
   // The value before the mark is the base; outside 2 .. 16 it is noted,
-  // and the digits are read in base 16.
-  Extended Take_Base() noexcept {
-    const Extended Largest = Extended::From_Integer(16);
-    if (Uval_ < Extended::From_Integer(2) || Uval_ > Largest) {
+  // and the digits are read in base 16. The digits before the mark are a
+  // whole number, exact unless they passed 2^64, far above 16.
+  unsigned Take_Base() noexcept {
+    if (!Whole_Valid_ || Whole_ < 2 || Whole_ > 16) {
       Set_Bad_Base(Scanner::Fault::Base);
-      return Largest;
+      return 16;
     }
-    return Uval_;
+    return static_cast<unsigned>(Whole_);
   }
 
   // The digits up to the closing mark, which must be the opening one.
-  void Scan_Based_Digits(Extended Base, char Mark) {
+  void Scan_Based_Digits(unsigned Base, char Mark) {
     for (;;) {
       if (Scan_.At_End() || !Is_Extended_Digit(Scan_.Current())) Scan_.Bad_Value();
       Based_Digit(Extended_Digit_Value(Scan_.Current()), Base);
@@ -197,22 +202,24 @@ class Real_Scan {
 
   // One digit of a based numeral: zeros after the point held back as in
   // the decimal digits; a digit not below the base is noted.
-  void Based_Digit(int D, Extended Base) noexcept {
+  void Based_Digit(int D, unsigned Base) noexcept {
     if (D == 0 && After_Point_ == 1) {
       ++Num_Saved_Zeroes_;
       return;
     }
     if (Num_Saved_Zeroes_ > 0) {
-      Uval_ = Uval_ * Power_Of_Base(Base, Num_Saved_Zeroes_);
+      Carry_Back();
+      Whole_Valid_ = false;
+      Uval_ = Uval_ * Power_Of_Base(Extended::From_Unsigned(Base), Num_Saved_Zeroes_);
       Scale_ -= Num_Saved_Zeroes_;
       Num_Saved_Zeroes_ = 0;
     }
-    if (Extended::From_Integer(D) >= Base) {
+    if (static_cast<unsigned>(D) >= Base) {
       Set_Bad_Base(Scanner::Fault::Digit);
       return;
     }
     Scale_ -= After_Point_;
-    Uval_ = Uval_ * Base + Extended::From_Integer(D);
+    Next_Digit(D, Base);
   }
 
   Scanner Scan_;
