@@ -47,6 +47,21 @@ void Putc(int Character, Text_File& File) {
   }
 }
 
+// A line of more than Line_Chunk characters goes out in two writes: all
+// but its last Line_Chunk characters first; the rest, returned, goes with
+// the line end.
+std::string_view Put_Head(Text_File& Out, std::string_view Item) {
+  if (Item.size() <= Line_Chunk) return Item;
+  const std::size_t Head = Item.size() - Line_Chunk;
+  Write_Buf(Out, Item.data(), Head);
+  return Item.substr(Head);
+}
+
+void End_Line(Text_File& Out) noexcept {
+  Count_Up(Out.Line);
+  Out.Col = 1;
+}
+
 }  // namespace
 
 void Put(File_Type File, std::string_view Item) {
@@ -60,20 +75,25 @@ void Put(std::string_view Item) { Put(Current_Output, Item); }
 
 void Put_Line(File_Type File, std::string_view Item) {
   Text_File& Out = Check_Write_Status(File);
-  if (Item.size() > Line_Chunk) {
-    const std::size_t Head = Item.size() - Line_Chunk;
-    Write_Buf(Out, Item.data(), Head);
-    Item.remove_prefix(Head);
-  }
+  Item = Put_Head(Out, Item);
   char Buffer[Line_Chunk + 2];
   Copy_Text(Buffer, Item.data(), Item.size());
   Buffer[Item.size()] = '\n';
   Write_Buf(Out, Buffer, Item.size() + 1);
-  Count_Up(Out.Line);
-  Out.Col = 1;
+  End_Line(Out);
 }
 
 void Put_Line(std::string_view Item) { Put_Line(Current_Output, Item); }
+
+// The line end stands right after the text.
+void Put_Line(File_Type File, const Line_Text& Item) {
+  Text_File& Out = Check_Write_Status(File);
+  const std::string_view Rest = Put_Head(Out, Item.Text());
+  Write_Buf(Out, Rest.data(), Rest.size() + 1);
+  End_Line(Out);
+}
+
+void Put_Line(const Line_Text& Item) { Put_Line(Current_Output, Item); }
 
 void New_Line(File_Type File, Positive_Count Spacing) {
   if (Spacing < 1) Raise(Error_Kind::CONSTRAINT_ERROR, "New_Line: Spacing below 1");

@@ -1,13 +1,12 @@
 #include "dialogue.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "average.hpp"
 #include "console/errors.hpp"
 #include "console/get_number.hpp"
 #include "console/image_integer.hpp"
+#include "console/line_text.hpp"
 #include "console/put_number.hpp"
 #include "console/put_text.hpp"
 
@@ -32,11 +31,11 @@ void Increment(std::int32_t& Counter, const char* Message) {
 // image, " the month number: " and the month's image. The part up to the
 // month stays the same for a year: it is made once a year, and each month
 // replaces only what follows it.
-std::size_t Set_Year_Part(std::string& Prompt, std::int32_t Year) {
-  Prompt.assign("Enter the precipitation for year: ");
-  Prompt.append(Image_Integer(Year).View());
-  Prompt.append(" the month number: ");
-  return Prompt.size();
+std::size_t Set_Year_Part(Line_Text& Prompt, std::int32_t Year) {
+  Prompt.Assign("Enter the precipitation for year: ");
+  Prompt.Append(Image_Integer(Year).View());
+  Prompt.Append(" the month number: ");
+  return Prompt.Length();
 }
 
 // The months' images are the same every year: made once, at the start.
@@ -48,9 +47,8 @@ struct Month_Images {
   }
 };
 
-void Set_Month_Prompt(std::string& Prompt, std::size_t Year_Part, const Integer_Image& Image) {
-  Prompt.resize(Year_Part + Image.Length);
-  std::copy(Image.Data, Image.Data + Image.Length, Prompt.data() + Year_Part);
+void Set_Month_Prompt(Line_Text& Prompt, std::size_t Year_Part, const Integer_Image& Image) {
+  Prompt.Replace_After(Year_Part, Image.View());
 }
 
 }  // namespace
@@ -64,10 +62,10 @@ void skytally(const Dialogue_Start& Start) {
   float Rain = 0.0f;
   std::int32_t Year = Start.Year;
   std::int32_t Years_To_Collect;
-  std::string Prompt;
+  Line_Text Prompt;
   const Month_Images Months;
 
-  Prompt.assign("For how many years to collect rain data?");
+  Prompt.Assign("For how many years to collect rain data?");
   Put_Line(Prompt);
   Get(Years_To_Collect);
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/errors.hpp"
 #include "console/put_number.hpp"
@@ -48,21 +49,63 @@ TEST(Put_Text, Control_Characters_Do_Not_Move_The_Line) {
   EXPECT_EQ(Out.Bytes(), "a\nb");
 }
 
+// A text and a line text, which is written from where it stands.
+void Put_Line_Both_Ways(Text_File& File, const std::string& Text, bool As_Line_Text) {
+  if (As_Line_Text) {
+    Line_Text Line;
+    Line.Assign(Text);
+    Put_Line(&File, Line);
+  } else {
+    Put_Line(&File, Text);
+  }
+}
+
 TEST(Put_Text, Long_Lines_Go_Out_In_Two_Writes) {
   for (const std::size_t Length : {511u, 512u, 513u, 600u, 5000u}) {
-    test::Counting_Output Out;
-    std::string Text;
-    for (std::size_t K = 0; K < Length; ++K) Text.push_back(static_cast<char>('a' + K % 26));
-    Put_Line(&Out.File, Text);
-    EXPECT_EQ(Out.Bytes(), Text + "\n") << Length;
-    if (Length <= 512) {
-      EXPECT_EQ(Out.Writes().size(), 1u) << Length;
-    } else {
-      ASSERT_EQ(Out.Writes().size(), 2u) << Length;
-      EXPECT_EQ(Out.Writes()[0].size(), Length - 512);
-      EXPECT_EQ(Out.Writes()[1].size(), 513u);
+    for (const bool As_Line_Text : {false, true}) {
+      test::Counting_Output Out;
+      std::string Text;
+      for (std::size_t K = 0; K < Length; ++K) Text.push_back(static_cast<char>('a' + K % 26));
+      Put_Line_Both_Ways(Out.File, Text, As_Line_Text);
+      EXPECT_EQ(Out.Bytes(), Text + "\n") << Length;
+      EXPECT_EQ(Out.File.Line, 2);
+      EXPECT_EQ(Out.File.Col, 1);
+      if (Length <= 512) {
+        EXPECT_EQ(Out.Writes().size(), 1u) << Length;
+      } else {
+        ASSERT_EQ(Out.Writes().size(), 2u) << Length;
+        EXPECT_EQ(Out.Writes()[0].size(), Length - 512);
+        EXPECT_EQ(Out.Writes()[1].size(), 513u);
+      }
     }
   }
+}
+
+// Each edit of a line text keeps its line end after it, the text growing
+// and shrinking as a month prompt's does.
+TEST(Put_Text, A_Line_Text_Goes_Out_As_Edited) {
+  test::Counting_Output Out;
+  Line_Text Line;
+  Put_Line(&Out.File, Line);
+  Line.Assign("For how many");
+  Put_Line(&Out.File, Line);
+  Line.Append(" years");
+  Put_Line(&Out.File, Line);
+  const std::size_t Keep = Line.Length();
+  for (const char* Image : {" 9", " 10", " 1", ""}) {
+    Line.Replace_After(Keep, Image);
+    EXPECT_EQ(Line.Text(), std::string("For how many years") + Image);
+    Put_Line(&Out.File, Line);
+  }
+  const std::vector<std::string> Want{"\n",
+                                      "For how many\n",
+                                      "For how many years\n",
+                                      "For how many years 9\n",
+                                      "For how many years 10\n",
+                                      "For how many years 1\n",
+                                      "For how many years\n"};
+  EXPECT_EQ(Out.Writes(), Want);
+  EXPECT_EQ(Out.File.Line, 8);
 }
 
 // The line's text is copied in pieces whose sizes depend on its length.
@@ -118,7 +161,12 @@ TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
 
   for (auto* Op : {+[](Text_File& F) { Put(&F, "abc"); }, +[](Text_File& F) { Put_Line(&F, "abc"); },
                    +[](Text_File& F) { Put(&F, 42); }, +[](Text_File& F) { Put(&F, 4.5f, 5, 3, 0); },
-                   +[](Text_File& F) { Put_Line(&F, std::string(700, 'z')); }}) {
+                   +[](Text_File& F) { Put_Line(&F, std::string(700, 'z')); },
+                   +[](Text_File& F) {
+                     Line_Text Line;
+                     Line.Assign("abc");
+                     Put_Line(&F, Line);
+                   }}) {
     const auto E = test::Raised([&] { Op(Out); });
     EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
     EXPECT_EQ(test::Message_Of(E), "No space left on device");
