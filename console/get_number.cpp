@@ -4,6 +4,7 @@
 
 #include "console/errors.hpp"
 #include "load.hpp"
+#include "marked_real.hpp"
 #include "plain_real.hpp"
 #include "scan.hpp"
 
@@ -71,7 +72,9 @@ void Get(File_Type File, float& Item) {
   Text_File& In = Check_Read_Status(File);
   Set_Extended_Mode();
   Extended Value;
-  if (!Get_Plain_Real(In, Value)) Value = Load_And_Scan_Real(In);
+  const Plain_Result Plain = Get_Plain_Real(In, Value);
+  if (Plain == Plain_Result::Declined || (Plain == Plain_Result::Marked && !Get_Marked_Real(In, Value)))
+    Value = Load_And_Scan_Real(In);
   Item = Single_Of(Value);
 }
 

@@ -2,6 +2,8 @@
 // classes of number literals.
 #pragma once
 
+#include <cstdint>
+
 namespace console {
 
 // Positions 1 .. 255 hold the loaded characters; Stop is the loaded length.
@@ -29,6 +31,12 @@ inline int Extended_Digit_Value(int C) noexcept {
   if (C <= 'F') return C - 'A' + 10;
   return C - 'a' + 10;
 }
+
+// While a numeral's whole number Whole is at most this, the next step
+// Whole * Base + D of its digits stays below 2^64, for every base up to
+// 16. The scan takes digits on the whole number up to it, exactly, and
+// the fast path of the real Get declines a figure that passes it.
+inline constexpr std::uint64_t Exact_Whole_Limit = (UINT64_MAX - 15) / 16;
 
 inline bool Is_Base_Mark(int C) noexcept { return C == '#' || C == ':'; }
 

@@ -10,6 +10,11 @@
 #include "scale_decimal.hpp"
 
 namespace console {
+// What the fast path did with a figure: took it, or declined it, and
+// then whether its digits stopped at an underscore or a base mark, where
+// the second fast path (marked_real.hpp) may take it.
+enum class Plain_Result { Taken, Declined, Marked };
+
 namespace plain_detail {
 
 // 10^19 - 1 < 2^64: nineteen digits always fit the whole number, and the
@@ -42,6 +47,8 @@ inline constexpr std::uint64_t Power_Of_Ten[Max_Digits + 1] = {1ull,
                                                                10000000000000000000ull};
 
 inline bool Is_Field_End(unsigned char C) noexcept { return Is_Blank(C) || C == '\n'; }
+
+inline bool Is_Numeral_Mark(unsigned char C) noexcept { return C == '_' || Is_Base_Mark(C); }
 
 // Blanks, tabs and line feeds, counted as the skip of the load counts
 // them, up to the first other character; false at the end of the block.
@@ -118,20 +125,22 @@ inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End,
 // power of ten. Then it leaves the record as the specified load, scan and
 // end-of-field check would (the same position, Col and Line), puts the
 // scan's value in Value (before the single-precision test) and returns
-// true. On anything else (an underscore, a based literal, a form feed, a
+// Taken. On anything else (an underscore, a based literal, a form feed, a
 // carriage return, the end of the block, more digits, a longer exponent,
 // any other character after the figure) it changes nothing and returns
-// false, and the specified steps read the figure.
+// Declined, and the specified steps read the figure; or Marked, where the
+// figure stopped at an underscore or a base mark, and the second fast
+// path tries it first.
 //
 // The caller sets the extended format's mode (Set_Extended_Mode) first.
 // Inline: the value stays in the arithmetic unit up to the
 // single-precision test.
-inline bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
+inline Plain_Result Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   using namespace plain_detail;
   const unsigned char* P = File.Next_Byte;
   const unsigned char* const End = File.End_Byte;
   Count Line = File.Line, Col = File.Col;
-  if (!Skip(P, End, Line, Col)) return false;
+  if (!Skip(P, End, Line, Col)) return Plain_Result::Declined;
 
   // The sign, and the digits before and after the point.
   const unsigned char* const Start = P;
@@ -148,7 +157,7 @@ inline bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   }
   const unsigned char* const Fraction_End = P;
   const auto Digit_Count = (Integer_End - Integer_Start) + (Fraction_End - Fraction_Start);
-  if (Digit_Count == 0 || Digit_Count > Max_Digits) return false;
+  if (Digit_Count == 0 || Digit_Count > Max_Digits) return Plain_Result::Declined;
 
   // The whole number and the power of ten that the scan gives: the
   // fraction's trailing zeros leave the whole number, and each digit
@@ -158,8 +167,9 @@ inline bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   const std::int32_t Scale = -static_cast<std::int32_t>(Fraction_Used - Fraction_Start);
 
   std::int32_t Exponent = 0;
-  if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
-  if (P == End || !Is_Field_End(*P)) return false;
+  if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return Plain_Result::Declined;
+  if (P == End) return Plain_Result::Declined;
+  if (!Is_Field_End(*P)) return Is_Numeral_Mark(*P) ? Plain_Result::Marked : Plain_Result::Declined;
 
   const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(Whole), Scale + Exponent);
   Value = Negative ? -Magnitude : Magnitude;
@@ -167,7 +177,7 @@ inline bool Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   File.Next_Byte = P;
   File.Line = Line;
   File.Col = Col;
-  return true;
+  return Plain_Result::Taken;
 }
 
 }  // namespace console

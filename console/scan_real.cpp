@@ -61,18 +61,18 @@ class Real_Scan {
   }
 
   // While Uval is the whole number Whole_ and Whole_ * Base + D stays
-  // below 2^64, the step Uval * Base + D is exact in the extended format:
-  // it is taken on the integer, and the value is carried back when the
-  // digits end or an inexact step comes. The limit holds for every base up
-  // to 16.
-  static constexpr std::uint64_t Exact_Limit = (UINT64_MAX - 15) / 16;
+  // below 2^64 (Exact_Whole_Limit), the step Uval * Base + D is exact in
+  // the extended format: it is taken on the integer, and the value is
+  // carried back when the digits end or an inexact step comes. The fast
+  // path of the real Get (plain_real.hpp) takes the same forms on the
+  // same rule and must give these bits.
 
   void Carry_Back() noexcept {
     if (Whole_Valid_) Uval_ = Extended::From_Unsigned(Whole_);
   }
 
   void Next_Digit(int D, unsigned Base) noexcept {
-    if (Whole_Valid_ && Whole_ <= Exact_Limit) {
+    if (Whole_Valid_ && Whole_ <= Exact_Whole_Limit) {
       Whole_ = Whole_ * Base + static_cast<std::uint64_t>(D);
       return;
     }

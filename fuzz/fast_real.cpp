@@ -1,10 +1,11 @@
 // The real Get against the general steps alone, read after read over the
-// same bytes: the fast path must give what the general steps give, the
+// same bytes: the fast paths (plain figures, then underscores and based
+// whole numbers) must give what the general steps give, the
 // same value bits or the same error with the same message, and leave the
 // record the same (the next unread character, Col, Line and Page). The
 // first byte chooses a regular file (bit 0) or a pipe read in pieces, and
-// text near a piece's end reaches the fast path's bail-outs too. Then the
-// same bytes once more, a step further in: wherever the fast path takes a
+// text near a piece's end reaches the fast paths' bail-outs too. Then the
+// same bytes once more, a step further in: wherever a fast path takes a
 // figure, its value before the single-precision test is the general load
 // and scan's, bit for bit in the extended format.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "console/get_number.hpp"
 #include "harness.hpp"
 #include "load.hpp"
+#include "marked_real.hpp"
 #include "plain_real.hpp"
 #include "read_loop.hpp"
 #include "scan.hpp"
@@ -49,7 +51,7 @@ bool Same_Extended(console::Extended A, console::Extended B) {
   return A == B && A.Sign_Bit() == B.Sign_Bit();
 }
 
-// The fast path alone against the general load and scan, where it takes a
+// The fast paths alone against the general load and scan, where one takes a
 // figure; where it does not, both records read it by the general steps.
 void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
   harness::Memory_Input Fast(Data, Size, Regular), Steps(Data, Size, Regular);
@@ -57,15 +59,16 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
     const std::string Where = "read " + std::to_string(Reads);
     console::Extended Fast_Value;
     console::Set_Extended_Mode();
-    if (console::Get_Plain_Real(Fast.File, Fast_Value)) {
+    const console::Plain_Result Plain = console::Get_Plain_Real(Fast.File, Fast_Value);
+    if (Plain == console::Plain_Result::Taken ||
+        (Plain == console::Plain_Result::Marked && console::Get_Marked_Real(Fast.File, Fast_Value))) {
       try {
         console::Literal Lit;
         console::Load_Real(Steps.File, Lit);
         int Pos = 1;
         if (!Same_Extended(Fast_Value, console::Scan_Real(Lit, Pos))) harness::Fail("extended value", Where);
       } catch (const console::Exception_Occurrence& E) {
-        harness::Fail("general steps refused a figure the fast path took",
-                      Where + ": " + test::Message_Of(E));
+        harness::Fail("general steps refused a figure a fast path took", Where + ": " + test::Message_Of(E));
       }
       continue;
     }
