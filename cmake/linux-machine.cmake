@@ -8,12 +8,21 @@
 # libraries fail on some machines (on arm64 no second thread starts, on
 # ppc64el every program aborts with "stack smashing detected").
 #
-# OWN_LIBRARIES takes the cross toolchain's own libraries instead, for a
-# machine whose multiarch packages cannot be installed beside the build
-# machine's: there GoogleTest is built from its sources, and what needs
-# GNU MPFR (the references and the fuzz targets) is left out.
+# DEBIAN_ROOT SUITE takes them instead from a root of Debian's packages for
+# the machine, of that suite (debian-root.cmake), in the build folder or
+# where SKYTALLY_DEBIAN_ROOT says: for a machine whose multiarch packages
+# cannot be installed beside the build machine's. The cross compiler keeps
+# its own C library and C++ runtime to build with, of the same versions;
+# GoogleTest, MPFR and GMP come from the root, the programs run with the
+# root's libraries, and the package's dependencies are computed from the
+# root's symbols files.
+#
+# OWN_LIBRARIES takes the cross toolchain's own libraries, for riscv64,
+# which Debian 12 does not have: there GoogleTest is built from its
+# sources, and what needs GNU MPFR (the references and the fuzz targets)
+# is left out.
 macro(skytally_linux_machine processor triple)
-  cmake_parse_arguments(machine "OWN_LIBRARIES" "MULTIARCH;EMULATOR" "" ${ARGN})
+  cmake_parse_arguments(machine "OWN_LIBRARIES" "MULTIARCH;EMULATOR;DEBIAN_ROOT" "" ${ARGN})
   set(CMAKE_SYSTEM_NAME Linux)
   set(CMAKE_SYSTEM_PROCESSOR ${processor})
   set(CMAKE_C_COMPILER ${triple}-gcc)
@@ -27,6 +36,33 @@ macro(skytally_linux_machine processor triple)
   if(machine_OWN_LIBRARIES)
     set(SKYTALLY_REFERENCES OFF CACHE BOOL "")
     set(machine_root /usr/${triple})
+  endif()
+  if(machine_DEBIAN_ROOT)
+    # The root's place reaches the compiler checks' projects too.
+    if(NOT SKYTALLY_DEBIAN_ROOT)
+      set(SKYTALLY_DEBIAN_ROOT ${CMAKE_BINARY_DIR}/debian-root)
+    endif()
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES SKYTALLY_DEBIAN_ROOT)
+    include(${CMAKE_CURRENT_LIST_DIR}/debian-root.cmake)
+    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE machine_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+                    COMMAND_ERROR_IS_FATAL ANY)
+    skytally_debian_root(${machine_arch} ${machine_DEBIAN_ROOT} ${SKYTALLY_DEBIAN_ROOT})
+    set(machine_root ${SKYTALLY_DEBIAN_ROOT}/sysroot)
+    set(CMAKE_FIND_ROOT_PATH ${machine_root})
+    set(machine_libraries ${machine_root}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
+    set(CMAKE_C_FLAGS_INIT "-idirafter ${machine_root}/usr/include/${CMAKE_LIBRARY_ARCHITECTURE}")
+    set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")
+    set(CMAKE_EXE_LINKER_FLAGS_INIT
+        "-Wl,-rpath-link,${machine_libraries}:${machine_root}/lib/${CMAKE_LIBRARY_ARCHITECTURE}")
+    # Where dpkg-shlibdeps looks for the libraries the program needs: in
+    # each package's own folder, beside its control files.
+    set(SKYTALLY_SHLIBDEPS_DIRS)
+    foreach(machine_package libc6 libgcc-s1 libstdc++6)
+      list(APPEND SKYTALLY_SHLIBDEPS_DIRS
+           ${SKYTALLY_DEBIAN_ROOT}/packages/${machine_package}/lib/${CMAKE_LIBRARY_ARCHITECTURE}
+           ${SKYTALLY_DEBIAN_ROOT}/packages/${machine_package}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
+    endforeach()
   endif()
   if(machine_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${machine_EMULATOR} -L ${machine_root})

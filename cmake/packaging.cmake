@@ -92,6 +92,11 @@ on standard error and exit status 1.")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # A machine built on a root of Debian's packages (linux-machine.cmake)
+  # has its libraries' symbols files there.
+  if(SKYTALLY_SHLIBDEPS_DIRS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${SKYTALLY_SHLIBDEPS_DIRS})
+  endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   # cpack writes the members of the package's archive with modes from the
   # umask: they are set to dpkg-deb's own after.

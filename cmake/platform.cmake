@@ -17,7 +17,7 @@ else()
 endif()
 # The processors whose signal context the fault handler knows.
 if(SKYTALLY_SYSTEM STREQUAL "linux" AND NOT CMAKE_SYSTEM_PROCESSOR MATCHES
-   "^(x86_64|amd64|i[3-6]86|aarch64|arm.*|ppc64le|s390x|mips64.*|riscv64)$")
+   "^(x86_64|amd64|i[3-6]86|aarch64|arm.*|ppc64le|s390x|mips.*|riscv64)$")
   message(FATAL_ERROR "skytally has not been ported to the processor ${CMAKE_SYSTEM_PROCESSOR}: the fault "
           "handler needs the stack pointer of its signal context, in skytally/linux/processor.hpp, "
           "and the processor's name in this list.")
