@@ -58,13 +58,17 @@ const char* Place_Message(Outcome O, bool Real) {
   return "";
 }
 
+// Reads Input and checks the outcome and what is left unread. Before, if
+// any, is read first from the same record: a figure that leaves the case
+// in the block already, where the real Get's fast path may take it.
 template <typename Item>
 void Check_Read(const std::string& Input, Outcome Expected, Item Expected_Value, const std::string& Left,
-                bool Regular = false) {
+                bool Regular = false, const std::string& Before = {}) {
   constexpr bool Real = std::is_same_v<Item, float>;
-  SCOPED_TRACE("input \"" + Input.substr(0, 60) + "\"");
-  test::Input In(Input, Regular);
+  SCOPED_TRACE("input \"" + Before + Input.substr(0, 60) + "\"");
+  test::Input In(Before + Input, Regular);
   Item Value{};
+  if (!Before.empty()) Get(&In.File, Value);
   try {
     Get(&In.File, Value);
     ASSERT_EQ(Expected, Outcome::Value) << "read gave " << Value;
@@ -303,9 +307,14 @@ void PrintTo(const Real_Case& C, std::ostream* Stream) { *Stream << '"' << Shown
 class Real_Get : public ::testing::TestWithParam<Real_Case> {};
 constexpr auto Real_Case_Name = test::Case_Name<Real_Case, &Real_Case::Input>;
 
+// Each case in both positions: as the first read of a record, whose block
+// is still empty, so that the general steps read it; and after a figure,
+// with the case in the block, where the fast paths take the forms they
+// know and hand the rest on.
 TEST_P(Real_Get, Reads_And_Leaves) {
   const auto& C = GetParam();
   Check_Read<float>(C.Input, C.Result, C.Value, C.Left);
+  Check_Read<float>(C.Input, C.Result, C.Value, C.Left, false, "0 ");
 }
 
 constexpr float Max_Single = std::numeric_limits<float>::max();
@@ -377,7 +386,21 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16#F#e-1\n", V, 0.9375f, "\n"}, Real_Case{"16#F\n", Bad, 0, "\n"},
         Real_Case{"16#F._8#\n", Bad, 0, "_8#\n"}, Real_Case{"16#F.8.8#\n", Bad, 0, ".8#\n"},
         Real_Case{"16#\n", Field_End, 0, "\n"}, Real_Case{"1.5\r\n", V, 1.5f, "\n"},
-        Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"}),
+        Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"},
+        // Digits that end in zeros, scaled past 10^22 in two steps.
+        Real_Case{"1000e-25\n", V, 1e-22f, "\n"}, Real_Case{"12300e30\n", V, 1.23e34f, "\n"},
+        Real_Case{"1.2300e-30\n", V, 1.23e-30f, "\n"}, Real_Case{"4500.0e-27\n", V, 4.5e-24f, "\n"},
+        Real_Case{"2.50e+25\n", V, 2.5e25f, "\n"}, Real_Case{"-1_0.0_0e-2_5\n", V, -1e-24f, "\n"},
+        // Exponents of four digits and more.
+        Real_Case{"1e0001\n", V, 10.0f, "\n"}, Real_Case{"1e00001\n", V, 10.0f, "\n"},
+        Real_Case{"7e-000000000000000000001\n", V, 0.7f, "\n"}, Real_Case{"3e+0_1\n", V, 30.0f, "\n"},
+        // Underscores and based whole numbers, which the second fast path takes
+        // from the block, at its limits.
+        Real_Case{"16#FFFF_FFFF_FFFF_FFFF#\n", V, 18446744073709551615.0f, "\n"},
+        Real_Case{"16#1_0000_0000_0000_0000#\n", V, 18446744073709551616.0f, "\n"},
+        Real_Case{"2:1010: 1\n", V, 10.0f, " 1\n"}, Real_Case{"-1_6#a_B#\n", V, -171.0f, "\n"},
+        Real_Case{"16#A#e1\n", V, 160.0f, "\n"}, Real_Case{"16#A#_\n", V, 10.0f, "_\n"},
+        Real_Case{"1_2_3_4_5_6_7_8_9_0_1_2_3_4_5_6_7_8_9.5\n", V, 1234567890123456789.5f, "\n"}),
     Real_Case_Name);
 
 TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {

@@ -21,19 +21,25 @@ void Truncate_In_The_Unit() {
   __asm__ __volatile__("fldcw %0" : : "m"(Truncating));
 }
 
-float Read(const std::string& Text) {
-  test::Input In(Text);
+// A read with the unit left truncating: the record's first read, which
+// the general steps take, or one after a figure, with the text in the
+// block already, where the fast path takes it.
+float Read(const std::string& Text, bool After_A_Figure) {
+  test::Input In(After_A_Figure ? "0 " + Text : Text);
   float Value = 0;
+  if (After_A_Figure) Get(&In.File, Value);
+  Truncate_In_The_Unit();
   Get(&In.File, Value);
   return Value;
 }
 
 TEST(X87_Mode, Real_Get_Sets_It) {
-  Truncate_In_The_Unit();
-  EXPECT_EQ(Read("0.1\n"), 0.1f);
-  Truncate_In_The_Unit();
-  EXPECT_EQ(Read("3.4028235677e38\n"), std::numeric_limits<float>::max());
-  EXPECT_EQ(x87::Get_Control_Word(), x87::Control_Word);
+  for (const bool After_A_Figure : {false, true}) {
+    SCOPED_TRACE(After_A_Figure ? "after a figure" : "first read");
+    EXPECT_EQ(Read("0.1\n", After_A_Figure), 0.1f);
+    EXPECT_EQ(Read("3.4028235677e38\n", After_A_Figure), std::numeric_limits<float>::max());
+    EXPECT_EQ(x87::Get_Control_Word(), x87::Control_Word);
+  }
 }
 
 TEST(X87_Mode, Real_Image_Sets_It) {
