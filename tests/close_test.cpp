@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "console/errors.hpp"
+#include "console/get_number.hpp"
 #include "console/put_text.hpp"
 #include "console/text_file.hpp"
 #include "linux/linux_streams.hpp"
@@ -64,6 +69,27 @@ TEST(Finalize, Ends_Unfinished_Lines_Clears_The_Handles_And_Keeps_The_Streams) {
   EXPECT_EQ(Current_Output, nullptr);
   EXPECT_EQ(Current_Error, nullptr);
   EXPECT_EQ(In.Rest(), "1 2");  // the platform streams stay usable
+}
+
+// The bytes read ahead go back to a regular file only: a record that is
+// not one keeps its descriptor where the reads left it, though this one
+// could seek. The same in the close after a fault.
+TEST(Close, Gives_Back_Read_Ahead_To_A_Regular_File_Only) {
+  for (const bool After_Fault : {false, true}) {
+    for (const bool Regular : {true, false}) {
+      SCOPED_TRACE(std::string(Regular ? "regular" : "not regular") + (After_Fault ? ", after a fault" : ""));
+      test::Input In("12 34\n", Regular);
+      Chain_File(In.File);
+      std::int32_t Item = 0;
+      Get(&In.File, Item);
+      if (After_Fault) {
+        EXPECT_TRUE(Finalize_After_Fault());
+      } else {
+        Close(In.File);
+      }
+      EXPECT_EQ(lseek(In.File.Descriptor, 0, SEEK_CUR), Regular ? 2 : 6);
+    }
+  }
 }
 
 // The order shows where a close fails: the records before it on the chain

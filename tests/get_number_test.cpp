@@ -255,7 +255,7 @@ TEST(Get_Sequence, End_Of_Input_Is_Final) {
   }
 }
 
-TEST(Get_Status, Closed_And_Output_Records) {
+TEST(Get_Status, Closed_Records_And_Each_Mode) {
   std::int32_t Whole = 0;
   float Real = 0;
   try {
@@ -265,12 +265,24 @@ TEST(Get_Status, Closed_And_Output_Records) {
     EXPECT_EQ(E.Id, Error_Kind::STATUS_ERROR);
     EXPECT_EQ(test::Message_Of(E), "file not open");
   }
-  test::Output Out;
-  try {
-    Get(&Out.File, Real);
-    ADD_FAILURE();
-  } catch (const Exception_Occurrence& E) {
-    EXPECT_EQ(E.Id, Error_Kind::MODE_ERROR);
+  // In_File and Inout_File may be read; the output modes may not.
+  for (const File_Mode Mode :
+       {File_Mode::In_File, File_Mode::Inout_File, File_Mode::Out_File, File_Mode::Append_File}) {
+    SCOPED_TRACE(static_cast<int>(Mode));
+    test::Input In("4 2.5\n");
+    In.File.Mode = Mode;
+    const bool Readable = Mode == File_Mode::In_File || Mode == File_Mode::Inout_File;
+    try {
+      Get(&In.File, Whole);
+      Get(&In.File, Real);
+      EXPECT_TRUE(Readable);
+      EXPECT_EQ(Whole, 4);
+      EXPECT_EQ(Real, 2.5f);
+    } catch (const Exception_Occurrence& E) {
+      EXPECT_FALSE(Readable);
+      EXPECT_EQ(E.Id, Error_Kind::MODE_ERROR);
+      EXPECT_EQ(test::Message_Of(E), "file not readable");
+    }
   }
 }
 

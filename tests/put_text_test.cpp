@@ -155,6 +155,21 @@ TEST(Put_Text, Status_And_Mode_Checks) {
   }
 }
 
+// Every mode but In_File may be written.
+TEST(Put_Text, Every_Output_Mode_Is_Written) {
+  for (const File_Mode Mode : {File_Mode::Out_File, File_Mode::Append_File, File_Mode::Inout_File}) {
+    SCOPED_TRACE(static_cast<int>(Mode));
+    test::Output Out;
+    Out.File.Mode = Mode;
+    Put(&Out.File, "x");
+    Put_Line(&Out.File, "y");
+    Put(&Out.File, 5);
+    Put(&Out.File, 1.5f, 2, 1, 0);
+    New_Line(&Out.File, 1);
+    EXPECT_EQ(Out.Bytes(), "xy\n          5 1.5\n");
+  }
+}
+
 TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
   test::Full_Output Full;
   Text_File& Out = Full.File;
