@@ -20,7 +20,11 @@ namespace {
 
 const char* Mode = "";
 
-int Divide(int A, int B) { return A / B; }
+// A division whose operands the compiler cannot know, so that it stays
+// the processor's divide.
+volatile int Dividend = 7;
+
+int Divide(int Divisor) { return Dividend / Divisor; }
 
 volatile bool Keep_Going = true;
 
@@ -36,9 +40,16 @@ int Recurse(int Depth) {
   return (Keep_Going ? Recurse(Depth + 1) : 0) + Frame[0];
 }
 
+// A write to address 16, which no program may write; the address is read
+// from memory, so that the compiler, which optimises this probe as it does
+// the program, cannot see the fault coming.
+volatile std::uintptr_t Wild_Address = 16;
+
+void Write_Wild() { *reinterpret_cast<volatile int*>(Wild_Address) = 1; }
+
 // An exit handler that writes to address 16.
 void Fault_At_Exit() {
-  std::atexit([] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1; });
+  std::atexit([] { Write_Wild(); });
 }
 
 void Body() {
@@ -51,9 +62,9 @@ void Body() {
   }
 
   if (M == "divide") {
-    Put(std::to_string(Divide(1, Zero)));
+    Put(std::to_string(Divide(Zero)));
   } else if (M == "wild" || M == "midline-wild" || M == "closed-wild") {
-    *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(16)) = 1;
+    Write_Wild();
   } else if (M == "read-only") {
     // Two readable pages: a write to the first faults with the page above readable.
     *static_cast<volatile int*>(Two_Read_Only_Pages()) = 1;
