@@ -51,6 +51,20 @@ bool Same_Extended(console::Extended A, console::Extended B) {
   return A == B && A.Sign_Bit() == B.Sign_Bit();
 }
 
+// Where a record stands. A read that fails and leaves its record where it
+// stood has consumed nothing, and every later read would fail the same
+// way: the loops stop there, so that an input's time goes to reads that
+// differ.
+struct Place {
+  const unsigned char* Next;
+  console::Count Line, Col, Page;
+  bool operator==(const Place& O) const {
+    return Next == O.Next && Line == O.Line && Col == O.Col && Page == O.Page;
+  }
+};
+
+Place Place_Of(const console::Text_File& File) { return {File.Next_Byte, File.Line, File.Col, File.Page}; }
+
 // The fast paths alone against the general load and scan, where one takes a
 // figure; where it does not, both records read it by the general steps.
 void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
@@ -73,15 +87,17 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
       continue;
     }
     float Value = 0;
-    bool Ended = false;
+    bool Ended = false, Stuck = false;
     for (harness::Memory_Input* In : {&Fast, &Steps}) {
+      const Place Before = Place_Of(In->File);
       try {
         console::detail::Get_By_The_Steps(&In->File, Value);
       } catch (const console::Exception_Occurrence& E) {
         Ended = E.Id == console::Error_Kind::END_ERROR;
+        Stuck = Place_Of(In->File) == Before;
       }
     }
-    if (Ended) return;
+    if (Ended || Stuck) return;
   }
 }
 
@@ -90,6 +106,7 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
   const bool Regular = (Data[0] & 1) != 0;
   harness::Memory_Input Fast(Data + 1, Size - 1, Regular), Steps(Data + 1, Size - 1, Regular);
   for (int Reads = 0; Reads < harness::Max_Reads; ++Reads) {
+    const Place Before = Place_Of(Steps.File);
     const Outcome A = Read_With([](console::File_Type F, float& V) { console::Get(F, V); }, Fast.File);
     const Outcome B = Read_With(console::detail::Get_By_The_Steps, Steps.File);
     const std::string Where = "read " + std::to_string(Reads);
@@ -102,7 +119,7 @@ void Check(const std::uint8_t* Data, std::size_t Size) {
     }
     const int Next = Steps.Peek();
     if (Fast.Peek() != Next) harness::Fail("next unread character", Where);
-    if (!A.Read && A.Kind == console::Error_Kind::END_ERROR) break;
+    if (!A.Read && (A.Kind == console::Error_Kind::END_ERROR || Place_Of(Steps.File) == Before)) break;
   }
   Check_Extended(Data + 1, Size - 1, Regular);
 }

@@ -40,7 +40,10 @@ TEST(Wide_Words, Operations_Match_The_Compilers_128_Bit_Integers) {
     ASSERT_EQ(To_Native(A & B), X & Y) << K;
     ASSERT_EQ(To_Native(A | B), X | Y) << K;
     ASSERT_EQ(A == B, X == Y) << K;
-    ASSERT_EQ(A == A, true) << K;
+    // Equal in both words, and unequal in either alone.
+    ASSERT_TRUE(A == Words(A.High, A.Low)) << K;
+    ASSERT_FALSE(A == Words(A.High ^ (B.Low | 1), A.Low)) << K;
+    ASSERT_FALSE(A == Words(A.High, A.Low ^ (B.High | 1))) << K;
     // The product of two 64-bit values.
     ASSERT_EQ(To_Native(Words(A.Low) * B.Low), static_cast<Native>(A.Low) * B.Low) << K;
     // A quotient that fits 64 bits: the high word below the divisor.
