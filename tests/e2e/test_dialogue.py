@@ -125,9 +125,20 @@ class Transcripts(unittest.TestCase):
 
     @unittest.skipUnless(WINDOWS, "Windows' text mode")
     def test_a_sub_character_ends_the_input_on_windows(self):
-        self.check("1\n1 2 3\x1a 4 5 6 7 8 9 10 11 12\n",
-                   QUESTION + year_line(1) + "".join(prompt(1, m) for m in range(1, 5)),
-                   "\nraised END_ERROR : skip: input ended before a number\n", 1)
+        # Three figures, then the SUB: within a read, as its last byte, as
+        # the first of the next, and with more than a read's bytes after it.
+        head, rest = b"1\n1 2 3", b" 4 5 6 7 8 9 10 11 12\n"
+        cases = [("within a read", head + b"\x1a" + rest),
+                 ("last byte of a read", head + b" " * (WINDOWS_READ - len(head) - 1) + b"\x1a" + rest),
+                 ("first byte of a read", head + b" " * (WINDOWS_READ - len(head)) + b"\x1a" + rest),
+                 ("before more than a read", head + b"\x1a" + rest * (2 * WINDOWS_READ // len(rest)))]
+        want = (QUESTION + year_line(1) + "".join(prompt(1, m) for m in range(1, 5)),
+                "\nraised END_ERROR : skip: input ended before a number\n", 1)
+        for name, data in cases:
+            for kind in ("pipe", "file"):
+                with self.subTest(case=name, stdin=kind):
+                    out, err, status = run(data, stdin_kind=kind)
+                    self.assertEqual((out.decode(), err.decode(), status), want)
 
     def test_form_feed_is_a_page_mark_only_in_a_regular_file(self):
         data = b"\f1\n" + figures(range(1, 13)).encode()
@@ -169,7 +180,12 @@ def line_end_cases():
         ("lone CR", b"1\r" + TWELVE + b"\n", 1, b"\r" + TWELVE + b"\n"),
         ("CR at the end", b"1\n" + TWELVE + b"\r", None, b"\r"),
     ]
-    # The first CR the last byte of a read, on Windows and on Linux.
+    # The first CR the last byte of a read, on Windows and on Linux; and a
+    # CR right after the last figure, the last byte of a read and of the
+    # input.
+    for last in (WINDOWS_READ, READ_AHEAD):
+        gap = b"1\n" + b" " * (last - 3 - len(TWELVE) - 1)
+        cases.append(("CR at the end of a read and of the input", gap + TWELVE + b"\r", None, b"\r"))
     for last in (WINDOWS_READ - 1, READ_AHEAD - 1):
         gap = b"1\n" + b" " * (last - 2)
         cases += [("CR LF split at byte %d" % last, gap + b"\r\n" + TWELVE + b"\n", None, b"\n"),
