@@ -3,68 +3,52 @@
 
 Usage: bench/constant_memory.py [path/to/skytally]
 
-Each row feeds skytally through a pipe, waits until it prompts for the next
-figure (so it has consumed everything fed so far and is waiting), reads its
-peak resident set (VmHWM) from /proc, then lets it finish. The first rows
-feed the answer 2147483647 and 1, 1,000 and 100,000 years of figures: their
-peak memory must not grow with the work. The others feed one pathological
-figure each. The script exits 1 when memory grows by 1 MiB or more."""
+Each row feeds skytally its input through a pipe and takes the peak
+resident set of the whole run when it has ended, whatever its end, from
+the build's launcher (bench/launch beside skytally/, which reads the
+child's own accounting). The first rows answer 2147483647 and feed 1,
+1,000 and 100,000 years of figures, ending at the end of input (exit 1):
+their peak memory must not grow with the work. The others feed one long
+figure each: the longest literal that is read
+(255 characters), long runs of blanks and line ends before a figure, and
+literals of ten million characters, which the program refuses (exit 1)
+after reading them through in constant memory. The script exits 1 when
+memory grows by 1 MiB or more."""
 
+import os
 import subprocess
 import sys
 import threading
-import time
 
 SKYTALLY = sys.argv[1] if len(sys.argv) > 1 else "build/skytally/skytally"
+LAUNCH = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(SKYTALLY))), "bench", "launch")
 
 
-def peak_kib(pid):
-    with open("/proc/%d/status" % pid) as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    raise RuntimeError("no VmHWM")
+def drain(stream):
+    while stream.read1(1 << 16):
+        pass
 
 
-class Watcher(threading.Thread):
-    """Drains standard output and notes when the awaited prompt appears."""
-
-    def __init__(self, stream, awaited):
-        super().__init__(daemon=True)
-        self.stream, self.awaited, self.seen = stream, awaited, threading.Event()
-
-    def run(self):
-        tail = b""
-        while True:
-            chunk = self.stream.read1(1 << 16)
-            if not chunk:
-                break
-            tail = (tail + chunk)[-200:]
-            if self.awaited in tail:
-                self.seen.set()
-        self.seen.set()
-
-
-def measure(name, head, rest, awaited):
-    p = subprocess.Popen([SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL)
-    watcher = Watcher(p.stdout, awaited)
-    watcher.start()
-    start = time.monotonic()
+def measure(name, head, rest):
+    p = subprocess.Popen([LAUNCH, SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE)
+    reader = threading.Thread(target=drain, args=(p.stdout,), daemon=True)
+    reader.start()
     size = 0
-    for block in head():
-        p.stdin.write(block)
-        size += len(block)
-    p.stdin.flush()
-    watcher.seen.wait()
-    elapsed = time.monotonic() - start
-    peak = peak_kib(p.pid)
-    p.stdin.write(rest)
-    p.stdin.close()
-    status = p.wait()
-    watcher.join()
-    print("%-42s %11d %9.3f s %7d KiB   exit %d" % (name, size, elapsed, peak, status))
-    return peak
+    try:
+        for block in head():
+            p.stdin.write(block)
+            size += len(block)
+        p.stdin.write(rest)
+        p.stdin.close()
+    except BrokenPipeError:  # a refused figure ends the run before its input does
+        pass
+    # The launcher's line comes last, after the program's own report.
+    wall, _, _, peak, _, _, status = p.stderr.read().decode().splitlines()[-1].split()
+    p.wait()
+    reader.join()
+    print("%-48s %11d %9.3f s %7d KiB   exit %s" % (name, size, float(wall), int(peak), status))
+    return int(peak)
 
 
 def years_of_figures(years):
@@ -88,20 +72,18 @@ def one_figure(literal):
 
 
 def main():
-    print("%-42s %11s %11s %11s" % ("input", "bytes", "time", "peak RSS"))
+    print("%-48s %11s %11s %11s" % ("input", "bytes", "time", "peak RSS"))
     peaks = {}
     for years in (1, 1000, 100000):
-        awaited = b"year:  %d the month number:  1\n" % (years + 1)
-        peaks[years] = measure("answer 2147483647, %d years" % years, years_of_figures(years),
-                               b"", awaited)
-    second_prompt = b"the month number:  2\n"
+        peaks[years] = measure("answer 2147483647, %d years" % years, years_of_figures(years), b"")
     for name, literal in (
-            ("a figure of ten million digits", b"0" * 9_999_999 + b"7"),
+            ("a figure of 255 characters", b"0" * 254 + b"7"),
             ("ten million blanks before a figure", b" " * 10_000_000 + b"1"),
             ("ten million line ends before a figure", b"\n" * 10_000_000 + b"1"),
             ("1e-2147483639", b"1e-2147483639"),
-            ("1.{ten million zeros}e-2147483639", b"1." + b"0" * 10_000_000 + b"e-2147483639")):
-        measure(name, one_figure(literal), b"1\n" * 11, second_prompt)
+            ("a figure of ten million digits (refused)", b"0" * 9_999_999 + b"7"),
+            ("1.{ten million zeros}e-2147483639 (refused)", b"1." + b"0" * 10_000_000 + b"e-2147483639")):
+        measure(name, one_figure(literal), b"1\n" * 11)
     growth = peaks[100000] - peaks[1]
     print("peak RSS growth from 1 to 100,000 years: %d KiB (%s)" %
           (growth, "constant" if growth < 1024 else "GROWS"))

@@ -116,7 +116,9 @@ def compare(build, years, runs, input_path, sink, label):
         years, label, med(sky_runs, 0), med(base_runs, 0), statistics.median(ratios),
         med(sky_runs, 1), med(sky_runs, 2), med(base_runs, 1), med(base_runs, 2),
         rss, reads, writes, base_writes,
-        "ok" if writes == 15 * years + 10 and writes == base_writes else "WRITES DIFFER"))
+        "ok" if writes == 15 * years + 10 and writes == base_writes
+        else "NO COUNTS: the launcher may not trace its child (ptrace)" if writes < 0
+        else "WRITES DIFFER"))
     return rss
 
 
