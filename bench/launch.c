@@ -8,10 +8,10 @@
  * (PTRACE_O_TRACEEXIT), and for no system call. Where tracing is refused,
  * the counts are -1. */
 #define _GNU_SOURCE
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
