@@ -1,5 +1,8 @@
 #include "console/char_source.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 #include "console/errors.hpp"
 #include "console/platform.hpp"
 
@@ -9,14 +12,15 @@ namespace {
 
 // Reads the next block after the byte last delivered, which stays in
 // front of it for Ungetc. False at the end of the input, which is final.
-// A record opened without a block has nowhere to read to: a read error.
+// A read that fails is a DEVICE_ERROR with the system's text for the
+// error; a record opened without a block has nowhere to read to.
 bool Refill(Text_File& File) {
   if (File.Block == nullptr) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
   unsigned char* const Start = File.Block->Bytes;
   Start[0] = File.End_Byte[-1];
   bool Ended = false;
   const long Got = platform::Read_Block(File.Descriptor, Start + 1, Input_Block_Size - 1, Ended);
-  if (Got < 0) Raise(Error_Kind::DEVICE_ERROR, "character source: read failed");
+  if (Got < 0) Raise(Error_Kind::DEVICE_ERROR, std::strerror(errno));
   File.Next_Byte = Start + 1;
   File.End_Byte = File.Next_Byte + Got;
   File.Input_Ended = Ended;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -301,7 +302,8 @@ TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
       ADD_FAILURE();
     } catch (const Exception_Occurrence& E) {
       EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
-      EXPECT_EQ(test::Message_Of(E), "character source: read failed");
+      EXPECT_EQ(test::Message_Of(E),
+                Given != nullptr ? std::string(std::strerror(EBADF)) : "character source: read failed");
     }
   }
   std::fclose(Failing);

@@ -248,13 +248,12 @@ class Bad_Streams(unittest.TestCase):
 
     def test_input_closed(self):
         self.assertEqual(run_command([*SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
-                         (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
+                         (QUESTION, device_report(errno.EBADF), 1))
 
     def test_input_a_directory(self):
         fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         try:
-            self.assertEqual(run_command([*SKYTALLY], stdin=fd),
-                             (QUESTION, report("DEVICE_ERROR", "character source: read failed"), 1))
+            self.assertEqual(run_command([*SKYTALLY], stdin=fd), (QUESTION, device_report(errno.EISDIR), 1))
         finally:
             os.close(fd)
 
