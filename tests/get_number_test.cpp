@@ -157,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         Whole_Case{"4294967296\n", Outside, 0, "\n"}, Whole_Case{"99999999999\n", Outside, 0, "\n"},
         Whole_Case{"-2147483648\n", V, INT32_MIN, "\n"}, Whole_Case{"-2#1#E31\n", V, INT32_MIN, "\n"},
         Whole_Case{"-2147483649\n", Outside, 0, "\n"}, Whole_Case{"2#1#E31\n", Outside, 0, "\n"},
-        Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""}, Whole_Case{" \n\n", End, 0, ""},
-        Whole_Case{"12\r\n", V, 12, "\n"}, Whole_Case{"\f42\n", Bad, 0, "\f42\n"},
-        Whole_Case{"0x10\n", V, 0, "x10\n"}),
+        Whole_Case{"2#1#E30\n", V, 1073741824, "\n"}, Whole_Case{"42", V, 42, ""}, Whole_Case{"", End, 0, ""},
+        Whole_Case{" \n\n", End, 0, ""}, Whole_Case{"12\r\n", V, 12, "\n"},
+        Whole_Case{"\f42\n", Bad, 0, "\f42\n"}, Whole_Case{"0x10\n", V, 0, "x10\n"}),
     Whole_Case_Name);
 
 INSTANTIATE_TEST_SUITE_P(
