@@ -8,11 +8,11 @@
 namespace console {
 
 // The most digits Set_Digits writes: a 64-bit number in base 2.
-inline constexpr std::size_t Max_Digits = 64;
+inline constexpr std::size_t Max_Set_Digits = 64;
 
 inline std::size_t Set_Digits(std::uint64_t U, unsigned Base, char* S) noexcept {
   constexpr char Digit_Chars[] = "0123456789ABCDEF";
-  char Reverse[Max_Digits];
+  char Reverse[Max_Set_Digits];
   std::size_t N = 0;
   do {
     Reverse[N++] = Digit_Chars[U % Base];

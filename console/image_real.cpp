@@ -1,5 +1,6 @@
 #include "console/image_real.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -85,7 +86,7 @@ class Decimal_Digits {
         Convert_Integer();
         return;
       }
-      const int Power = NF > 21 ? Max_Power : NF;
+      const int Power = std::min(NF, Max_Power);
       X_ = X_ * Powten[Power];
       NF -= Power;
     }
@@ -235,7 +236,7 @@ void Set_Fixed(Image_Text& Text, const Layout& L, bool Negative, const Decimal_D
 void Set_Exponent(Image_Text& Text, const Layout& L, int Expon) noexcept {
   Text.Add('E');
   Text.Add(Expon >= 0 ? '+' : '-');
-  char Exp_Digits[Max_Digits];
+  char Exp_Digits[Max_Set_Digits];
   const int N =
       static_cast<int>(Set_Digits(static_cast<std::uint64_t>(Expon >= 0 ? Expon : -Expon), 10, Exp_Digits));
   Text.Add_Repeat('0', L.Exp - 1 - N);

@@ -12,7 +12,7 @@ namespace console {
 namespace {
 
 using plain_detail::Is_Field_End;
-using plain_detail::Max_Digits;
+using plain_detail::Max_Plain_Digits;
 using plain_detail::Max_Exponent_Digits;
 using plain_detail::Power_Of_Ten;
 using plain_detail::Skip;
@@ -25,8 +25,8 @@ constexpr int Max_Based_Digits = 64;
 // exponent mark and sign and its digits; or a sign, the base, two marks
 // and the based digits with their underscores: never the overlong literal
 // of the load.
-static_assert(1 + 2 * Max_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
-static_assert(1 + 2 * Max_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
+static_assert(1 + 2 * Max_Plain_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
+static_assert(1 + 2 * Max_Plain_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
 
 // An underscore that the load and the scan take within a numeral: one
 // right after a digit of the run, with a digit of the run after it.
@@ -60,7 +60,7 @@ const unsigned char* Take_Digits(const unsigned char* P, const unsigned char* En
 // so they never count.
 std::int32_t Trailing_Zeros(const unsigned char* First, const unsigned char* Last) noexcept {
   std::int32_t Zeros = 0;
-  for (; Last != First && (Last[-1] == '0' || Last[-1] == '_'); --Last) Zeros += Last[-1] == '0';
+  for (; Last != First && (Last[-1] == '0' || Last[-1] == '_'); --Last) Zeros += Last[-1] == '0' ? 1 : 0;
   return Zeros;
 }
 
@@ -103,14 +103,14 @@ bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std::uint64
   }
   const unsigned char* const Fraction_End = P;
   const auto Fraction_Digits = (Fraction_End - Fraction_Start) - Underscores;
-  if (Integer_Digits + Fraction_Digits == 0 || Integer_Digits + Fraction_Digits > Max_Digits) return false;
+  if (Integer_Digits + Fraction_Digits == 0 || Integer_Digits + Fraction_Digits > Max_Plain_Digits) return false;
 
   // The whole number and the power of ten that the scan gives: the
   // fraction's trailing zeros leave the whole number, and each digit
   // after the point that stays is a tenth.
-  const std::int32_t Zeros = Trailing_Zeros(Fraction_Start, Fraction_End);
-  if (Zeros != 0) Whole /= Power_Of_Ten[Zeros];
-  const auto Scale = -static_cast<std::int32_t>(Fraction_Digits - Zeros);
+  const std::int32_t Num_Saved_Zeroes = Trailing_Zeros(Fraction_Start, Fraction_End);
+  if (Num_Saved_Zeroes != 0) Whole /= Power_Of_Ten[Num_Saved_Zeroes];
+  const auto Scale = -static_cast<std::int32_t>(Fraction_Digits - Num_Saved_Zeroes);
 
   std::int32_t Exponent = 0;
   if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
@@ -123,7 +123,7 @@ bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std::uint64
 // there is no point and no exponent.
 bool Take_Based(const unsigned char*& P, const unsigned char* End, std::uint64_t Base,
                 std::ptrdiff_t Base_Digits, Extended& Magnitude) noexcept {
-  if (Base_Digits == 0 || Base_Digits > Max_Digits || Base < 2 || Base > 16) return false;
+  if (Base_Digits == 0 || Base_Digits > Max_Plain_Digits || Base < 2 || Base > 16) return false;
   std::uint64_t Whole = 0;
   if (!Take_Based_Digits(P, End, static_cast<unsigned>(Base), Whole)) return false;
   Magnitude = Extended::From_Unsigned(Whole);

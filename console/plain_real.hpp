@@ -19,13 +19,13 @@ namespace plain_detail {
 
 // 10^19 - 1 < 2^64: nineteen digits always fit the whole number, and the
 // scan takes them exactly.
-inline constexpr int Max_Digits = 19;
+inline constexpr int Max_Plain_Digits = 19;
 inline constexpr int Max_Exponent_Digits = 4;
 // A sign, the digits, a point, an exponent mark and sign and its digits:
 // never the overlong literal of the load.
-static_assert(1 + Max_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
+static_assert(1 + Max_Plain_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 
-inline constexpr std::uint64_t Power_Of_Ten[Max_Digits + 1] = {1ull,
+inline constexpr std::uint64_t Power_Of_Ten[Max_Plain_Digits + 1] = {1ull,
                                                                10ull,
                                                                100ull,
                                                                1000ull,
@@ -157,7 +157,7 @@ inline Plain_Result Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
   }
   const unsigned char* const Fraction_End = P;
   const auto Digit_Count = (Integer_End - Integer_Start) + (Fraction_End - Fraction_Start);
-  if (Digit_Count == 0 || Digit_Count > Max_Digits) return Plain_Result::Declined;
+  if (Digit_Count == 0 || Digit_Count > Max_Plain_Digits) return Plain_Result::Declined;
 
   // The whole number and the power of ten that the scan gives: the
   // fraction's trailing zeros leave the whole number, and each digit

@@ -1,0 +1,93 @@
+// The fast paths' own contract, each read from a block that holds the
+// whole text (a figure read before it filled the block): the forms the
+// first path takes, those it hands to the second (Marked), which takes
+// them or declines, and those it declines for the general steps. Where a
+// path takes a figure, the value is the general steps' and the record is
+// left as they leave it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/extended.hpp"
+#include "console/get_number.hpp"
+#include "marked_real.hpp"
+#include "plain_real.hpp"
+#include "streams.hpp"
+#include "suite_helpers.hpp"
+#include "values.hpp"
+
+namespace {
+
+using namespace console;
+
+enum class Path { Plain, Marked, Marked_Declined, Declined };
+
+struct Fast_Case {
+  const char* Text;
+  Path Taken_By;
+};
+
+class Fast_Path : public ::testing::TestWithParam<Fast_Case> {};
+
+// A record with the text in its block, after a first figure.
+struct Filled {
+  explicit Filled(const std::string& Text) : In("0 " + Text) {
+    float First = 0;
+    Get(&In.File, First);
+  }
+  test::Input In;
+};
+
+TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
+  const Fast_Case& C = GetParam();
+  Filled Fast(C.Text), Steps(C.Text);
+  const unsigned char* const Before = Fast.In.File.Next_Byte;
+  Extended Value;
+  Set_Extended_Mode();
+  const Plain_Result Plain = Get_Plain_Real(Fast.In.File, Value);
+  const bool Marked = Plain == Plain_Result::Marked;
+  EXPECT_EQ(Plain, C.Taken_By == Path::Plain      ? Plain_Result::Taken
+                   : C.Taken_By == Path::Declined ? Plain_Result::Declined
+                                                  : Plain_Result::Marked);
+  const bool Taken = Plain == Plain_Result::Taken || (Marked && Get_Marked_Real(Fast.In.File, Value));
+  EXPECT_EQ(Taken, C.Taken_By == Path::Plain || C.Taken_By == Path::Marked);
+  if (!Taken) {
+    EXPECT_EQ(Fast.In.File.Next_Byte, Before);  // nothing changed
+    return;
+  }
+  float Wanted = 0;
+  detail::Get_By_The_Steps(&Steps.In.File, Wanted);
+  EXPECT_EQ(test::Bits_Of(Value.To_Single()), test::Bits_Of(Wanted));
+  EXPECT_EQ(Fast.In.File.Col, Steps.In.File.Col);
+  EXPECT_EQ(Fast.In.File.Line, Steps.In.File.Line);
+  EXPECT_EQ(Fast.In.Rest(), Steps.In.Rest());
+}
+
+constexpr auto Fast_Case_Name = test::Case_Name<Fast_Case, &Fast_Case::Text>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Fast_Path,
+    ::testing::Values(
+        // Taken by the first path.
+        Fast_Case{"12.5 ", Path::Plain}, Fast_Case{"\n\t -.5\n", Path::Plain}, Fast_Case{"5. ", Path::Plain},
+        Fast_Case{"+1.25E-2\t", Path::Plain}, Fast_Case{"1e0030 ", Path::Plain},
+        Fast_Case{"1234567890123456789 ", Path::Plain}, Fast_Case{"0.100000000000000000 ", Path::Plain},
+        // Underscores and based whole numbers: the second path.
+        Fast_Case{"1_000.2_5 ", Path::Marked}, Fast_Case{"16#A# ", Path::Marked},
+        Fast_Case{"2:1_01: ", Path::Marked}, Fast_Case{"-1_6#f# ", Path::Marked},
+        // Handed on by the second path: a point or an exponent in a based
+        // literal, a bad base or digit, a double or trailing underscore,
+        // an underscore in the exponent, mismatched marks.
+        Fast_Case{"16#A.8# ", Path::Marked_Declined}, Fast_Case{"16#A#e1 ", Path::Marked_Declined},
+        Fast_Case{"17#1# ", Path::Marked_Declined}, Fast_Case{"2#2# ", Path::Marked_Declined},
+        Fast_Case{"1__2 ", Path::Marked_Declined}, Fast_Case{"1_ ", Path::Marked_Declined},
+        Fast_Case{"1e1_0 ", Path::Marked_Declined}, Fast_Case{"16#A: ", Path::Marked_Declined},
+        // Declined: a form feed, a CR, the block's end, a 20th digit, a
+        // 5-digit exponent, another character after the figure.
+        Fast_Case{"\f1 ", Path::Declined}, Fast_Case{"1.5\r\n", Path::Declined},
+        Fast_Case{"12.5", Path::Declined}, Fast_Case{"12345678901234567890 ", Path::Declined},
+        Fast_Case{"1e12345 ", Path::Declined}, Fast_Case{"12x ", Path::Declined},
+        Fast_Case{"1.2.3 ", Path::Declined}),
+    Fast_Case_Name);
+
+}  // namespace
