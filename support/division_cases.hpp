@@ -22,15 +22,16 @@ struct Division_Case {
   std::uint64_t Low;
 };
 
-// High * 2^64 + Low divided by D by the ordinary division.
+// High * 2^64 + Low divided by D by the ordinary division: the compiler's
+// own wherever it has 128-bit integers, also where the format takes its
+// words.
 inline Word_Quotient Ordinary_Division(const Division_Case& C) {
 #if defined(__SIZEOF_INT128__)
   __extension__ typedef unsigned __int128 Wide;
+  const auto Quotient = static_cast<std::uint64_t>(((Wide(C.High) << 64) | Wide(C.Low)) / C.Divisor);
 #else
-  using Wide = console::wide::Words;
+  const std::uint64_t Quotient = console::wide::Quotient_In_Words(C.High, C.Low, C.Divisor);
 #endif
-  const Wide Dividend = (Wide(C.High) << 64) | Wide(C.Low);
-  const auto Quotient = static_cast<std::uint64_t>(Dividend / C.Divisor);
   return {Quotient, C.Low - Quotient * C.Divisor};
 }
 
@@ -91,7 +92,7 @@ class Division_Case_Generator {
 
   // Quotient * D + Remainder, Remainder below D: below D * 2^64.
   static Division_Case Of_Quotient(std::uint64_t D, std::uint64_t Quotient, std::uint64_t Remainder) {
-    const console::wide::Words Product = console::wide::Words(Quotient) * D;
+    const console::wide::Words Product = console::wide::Product_In_Words(Quotient, D);
     const console::wide::Words Dividend = Product + console::wide::Words(Remainder);
     return {D, Dividend.High, Dividend.Low};
   }

@@ -15,8 +15,6 @@ __extension__ typedef unsigned __int128 Native;
 
 Native To_Native(Words W) { return (static_cast<Native>(W.High) << 64) | W.Low; }
 
-Words To_Words(Native N) { return {static_cast<std::uint64_t>(N >> 64), static_cast<std::uint64_t>(N)}; }
-
 // Runs of ones and zeros at either end, and plain random words.
 std::uint64_t Word(std::mt19937_64& Random) {
   switch (Random() % 4) {
@@ -45,11 +43,15 @@ TEST(Wide_Words, Operations_Match_The_Compilers_128_Bit_Integers) {
     ASSERT_FALSE(A == Words(A.High ^ (B.Low | 1), A.Low)) << K;
     ASSERT_FALSE(A == Words(A.High, A.Low ^ (B.High | 1))) << K;
     // The product of two 64-bit values.
-    ASSERT_EQ(To_Native(Words(A.Low) * B.Low), static_cast<Native>(A.Low) * B.Low) << K;
+    ASSERT_EQ(To_Native(console::wide::Product_In_Words(A.Low, B.Low)), static_cast<Native>(A.Low) * B.Low)
+        << K;
     // A quotient that fits 64 bits: the high word below the divisor.
     const std::uint64_t D = B.Low | 1;
     const Native Dividend = (static_cast<Native>(A.High % D) << 64) | A.Low;
-    ASSERT_EQ(To_Native(To_Words(Dividend) / D), Dividend / D) << K;
+    ASSERT_EQ(console::wide::Quotient_In_Words(static_cast<std::uint64_t>(Dividend >> 64),
+                                               static_cast<std::uint64_t>(Dividend), D),
+              static_cast<std::uint64_t>(Dividend / D))
+        << K;
   }
 }
 

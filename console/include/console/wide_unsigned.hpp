@@ -7,11 +7,13 @@
 
 #include <cstdint>
 
+#include "console/expects.hpp"
+
 namespace console::wide {
 
-// Two 64-bit words. Products are of two 64-bit values, and a quotient is
-// taken only where it fits 64 bits: the dividend's high word below the
-// divisor.
+// Two 64-bit words, with the operations that stay within 128 bits. The two
+// that cross a word's width are functions of their own, below, whose
+// signatures carry their limits.
 struct Words {
   std::uint64_t High = 0;
   std::uint64_t Low = 0;
@@ -54,21 +56,23 @@ constexpr bool operator!=(Words A, Words B) noexcept { return !(A == B); }
 
 // The full product of two 64-bit values, from four products of 32-bit
 // halves.
-constexpr Words operator*(Words A, std::uint64_t B) noexcept {
-  const std::uint64_t A0 = A.Low & 0xFFFFFFFFu, A1 = A.Low >> 32;
+constexpr Words Product_In_Words(std::uint64_t A, std::uint64_t B) noexcept {
+  const std::uint64_t A0 = A & 0xFFFFFFFFu, A1 = A >> 32;
   const std::uint64_t B0 = B & 0xFFFFFFFFu, B1 = B >> 32;
   const std::uint64_t P00 = A0 * B0, P01 = A0 * B1, P10 = A1 * B0, P11 = A1 * B1;
   const std::uint64_t Middle = (P00 >> 32) + (P01 & 0xFFFFFFFFu) + (P10 & 0xFFFFFFFFu);
   return {P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32), (Middle << 32) | (P00 & 0xFFFFFFFFu)};
 }
 
-// The quotient of A by D where it fits 64 bits (A.High < D), bit by bit:
-// the remainder, kept below D, takes one more bit of A at each step.
-constexpr Words operator/(Words A, std::uint64_t D) noexcept {
-  std::uint64_t Remainder = A.High, Quotient = 0;
+// The quotient of High * 2^64 + Low by D, which fits 64 bits because
+// High < D, bit by bit: the remainder, kept below D, takes one more bit of
+// the dividend at each step.
+constexpr std::uint64_t Quotient_In_Words(std::uint64_t High, std::uint64_t Low, std::uint64_t D) noexcept {
+  SKYTALLY_EXPECTS(High < D);
+  std::uint64_t Remainder = High, Quotient = 0;
   for (int K = 63; K >= 0; --K) {
     const bool Carry = (Remainder >> 63) != 0;
-    Remainder = (Remainder << 1) | ((A.Low >> K) & 1);
+    Remainder = (Remainder << 1) | ((Low >> K) & 1);
     Quotient <<= 1;
     if (Carry || Remainder >= D) {
       Remainder -= D;
@@ -78,10 +82,28 @@ constexpr Words operator/(Words A, std::uint64_t D) noexcept {
   return Quotient;
 }
 
+// The two steps that cross a word's width, for either representation: the
+// full product of two 64-bit values, and the 64-bit quotient of a dividend
+// whose high word is below the divisor.
 #if defined(__SIZEOF_INT128__) && !defined(SKYTALLY_WIDE_WORDS)
 __extension__ typedef unsigned __int128 Unsigned;
+
+constexpr Unsigned Full_Product(std::uint64_t A, std::uint64_t B) noexcept {
+  return static_cast<Unsigned>(A) * B;
+}
+
+constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, std::uint64_t D) noexcept {
+  SKYTALLY_EXPECTS(High < D);
+  return static_cast<std::uint64_t>(((static_cast<Unsigned>(High) << 64) | Low) / D);
+}
 #else
 using Unsigned = Words;
+
+constexpr Unsigned Full_Product(std::uint64_t A, std::uint64_t B) noexcept { return Product_In_Words(A, B); }
+
+constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, std::uint64_t D) noexcept {
+  return Quotient_In_Words(High, Low, D);
+}
 #endif
 
 }  // namespace console::wide

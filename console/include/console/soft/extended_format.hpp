@@ -40,6 +40,7 @@ class Extended {
   // M * 2^N, for N in 0 .. 63: exact.
   static constexpr Extended From_Scaled(std::uint64_t M, int N) noexcept {
     const Extended R = From_Unsigned(M);
+    SKYTALLY_EXPECTS(M == 0 || (R.Biased_Exponent() + N >= 1 && R.Biased_Exponent() + N < 0x7FFF));
     return M == 0 ? R
                   : From_Fields(false, static_cast<std::uint16_t>(R.Biased_Exponent() + N), R.Significand_);
   }
@@ -163,6 +164,7 @@ inline int Leading_Zeros(U128 M) noexcept {
 // carries gives one more than the bits kept, a power of two.
 template <class Unsigned>
 constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
+  SKYTALLY_EXPECTS(Drop >= 1);
   constexpr int Bits = static_cast<int>(sizeof(Unsigned)) * 8;
   const Unsigned One{1}, Zero{0};
   if (Drop > Bits) return Zero;
@@ -294,7 +296,7 @@ inline Extended operator*(Extended A, Extended B) noexcept {
   }
   const detail::Unpacked X = detail::Unpack(A), Y = detail::Unpack(B);
   if (X.M == 0 || Y.M == 0) return detail::Zero(Negative);
-  return detail::Round_And_Pack(Negative, X.E + Y.E, static_cast<detail::U128>(X.M) * Y.M, false);
+  return detail::Round_And_Pack(Negative, X.E + Y.E, wide::Full_Product(X.M, Y.M), false);
 }
 
 namespace detail {
@@ -357,8 +359,7 @@ inline Extended operator/(Extended A, Extended B) noexcept {
   // the two words.
   const std::uint64_t D = Y.M;
   return detail::Divide_Finite(Negative, X, Y, [D](std::uint64_t High, std::uint64_t Low) noexcept {
-    const detail::U128 Numerator = (detail::U128(High) << 64) | detail::U128(Low);
-    const auto Quotient = static_cast<std::uint64_t>(Numerator / D);
+    const std::uint64_t Quotient = wide::Narrow_Quotient(High, Low, D);
     return Quotient_Remainder<std::uint64_t>{Quotient, Low - Quotient * D};
   });
 }

@@ -44,7 +44,7 @@ constexpr Double_Word<Word> Full_Product(Word A, Word B) noexcept {
     const std::uint64_t P = std::uint64_t{A} * B;
     return {static_cast<Word>(P >> Bits<Word>), static_cast<Word>(P)};
   } else {
-    const wide::Unsigned P = wide::Unsigned(A) * B;
+    const wide::Unsigned P = wide::Full_Product(A, B);
     return {static_cast<std::uint64_t>(P >> 64), static_cast<std::uint64_t>(P)};
   }
 }
@@ -64,7 +64,7 @@ constexpr Word Reciprocal(Word D) noexcept {
   if constexpr (Bits<Word> <= 32) {
     return static_cast<Word>(((std::uint64_t{Not_D} << Bits<Word>) | All_Ones) / D);
   } else {
-    return static_cast<std::uint64_t>(((wide::Unsigned(Not_D) << 64) | wide::Unsigned(All_Ones)) / D);
+    return wide::Narrow_Quotient(Not_D, All_Ones, D);
   }
 }
 
