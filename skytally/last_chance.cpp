@@ -12,9 +12,10 @@ namespace rainfall {
 
 using namespace console;
 
-Flag Runtime_Finalized{0};
-
 namespace {
+
+// Set once the end-of-run step has been entered; it runs at most once.
+Flag Runtime_Finalized{0};
 
 constexpr const char* Finalize_Failed = "finalize/adjust raised exception";
 
@@ -25,6 +26,14 @@ Flag Finalizing{0};
 // Set before the first character of a report is written. Nothing may
 // write after that: a second report could hide the first one.
 Flag Report_Started{0};
+
+// Writes the characters one per write straight to standard error,
+// skipping carriage returns; failed writes are ignored.
+void To_Stderr(const char* Text, int Length) noexcept {
+  for (int K = 0; K < Length; ++K) {
+    if (Text[K] != '\r') console::platform::Write_Error_Byte(Text[K]);
+  }
+}
 
 void Text_To_Stderr(const char* Text) noexcept { To_Stderr(Text, static_cast<int>(std::strlen(Text))); }
 
@@ -83,12 +92,6 @@ void End_Of_Run() {
   }
   Finalizing.store(0);
   if (Failed) Raise(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
-}
-
-void To_Stderr(const char* Text, int Length) noexcept {
-  for (int K = 0; K < Length; ++K) {
-    if (Text[K] != '\r') console::platform::Write_Error_Byte(Text[K]);
-  }
 }
 
 void Last_Chance_Handler(const Exception_Occurrence& Occurrence) noexcept {

@@ -8,22 +8,16 @@
 
 namespace rainfall {
 
-// The flags of the failure path, which the fault handler reads and sets:
-// word-sized, because a byte-sized atomic is not lock-free on every
-// processor (riscv64 has no byte-sized atomic operations). Each system's
-// fault handler checks that they are lock-free where it runs.
+// The flags of the failure path, which it reads and sets also when it
+// runs in a fault's signal handler (Last_Chance_After_Fault): word-sized,
+// because a byte-sized atomic is not lock-free on every processor (riscv64
+// has no byte-sized atomic operations). Each system's fault handler checks
+// that they are lock-free where it runs.
 using Flag = std::atomic<int>;
-
-// Set once the end-of-run step has been entered; it runs at most once.
-extern Flag Runtime_Finalized;
 
 // The end-of-run step of the text layer, at most once per process. If it
 // fails, PROGRAM_ERROR is raised in place of the error it met.
 void End_Of_Run();
-
-// Writes the characters one per write straight to standard error,
-// skipping carriage returns; failed writes are ignored.
-void To_Stderr(const char* Text, int Length) noexcept;
 
 // The end-of-run step, then the report, then exit status 1.
 [[noreturn]] void Last_Chance_Handler(const console::Exception_Occurrence& Occurrence) noexcept;

@@ -1,4 +1,5 @@
-// The POSIX platform: Linux descriptors.
+// The POSIX platform: file descriptors and the calls POSIX defines for
+// them, nothing beyond.
 #include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>

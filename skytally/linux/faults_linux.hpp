@@ -8,19 +8,11 @@
 
 namespace rainfall {
 
-// The fault-table name of a signal and its code (si_code):
-//
-//   signal and code                        name
-//   SIGSEGV near the stack pointer         EXCEPTION_STACK_OVERFLOW
-//   SIGSEGV SEGV_BNDERR, SIGFPE FPE_FLTSUB EXCEPTION_ARRAY_BOUNDS_EXCEEDED
-//   SIGSEGV, SIGBUS BUS_ADRERR/BUS_OBJERR  EXCEPTION_ACCESS_VIOLATION
-//   SIGBUS BUS_ADRALN                      EXCEPTION_DATATYPE_MISALIGNMENT
-//   SIGFPE FPE_INTDIV, FPE_INTOVF          EXCEPTION_INT_DIVIDE_BY_ZERO, _INT_OVERFLOW
-//   SIGFPE FPE_FLTDIV, FPE_FLTOVF,         EXCEPTION_FLT_DIVIDE_BY_ZERO, _FLT_OVERFLOW,
-//     FPE_FLTUND, FPE_FLTINV                 _FLT_UNDERFLOW, _FLT_INVALID_OPERATION
-//   SIGILL ILL_PRVOPC, ILL_PRVREG          EXCEPTION_PRIV_INSTRUCTION
-//   anything else, and every signal sent   Other
-//     by a process (kill, sigqueue)
+// The fault-table name of a signal and its code (si_code), by
+// Signal_Table in faults_linux.cpp; an access fault (SIGSEGV, or SIGBUS
+// BUS_ADRERR/BUS_OBJERR) within reach of the stack pointer is a stack
+// overflow, any other an access violation; a signal sent by a process is
+// Other. The manual page says the same for users.
 //
 // Every floating-point exception is masked, so the SIGFPE rows for reals
 // arise only if code unmasks them.

@@ -1,8 +1,8 @@
 // What the fault handling needs to know of the processor: where glibc's
 // signal context keeps the stack pointer, and whether the failure path's
 // flags may be used in a signal handler. A port to another processor adds
-// its lines here and its name to the list of processors in the top
-// CMakeLists.txt.
+// its lines here and its name to the list of processors in
+// cmake/platform.cmake.
 #pragma once
 
 #include <ucontext.h>
@@ -43,7 +43,7 @@ inline std::uintptr_t Stack_Pointer(const ucontext_t& Context) noexcept {
 #elif defined(__riscv)
   return static_cast<std::uintptr_t>(M.__gregs[2]);
 #else
-#error "the stack pointer of a signal context on this processor: see the list of processors in CMakeLists.txt"
+#error "the stack pointer of a signal context on this processor: see the list of processors in cmake/platform.cmake"
 #endif
 }
 
