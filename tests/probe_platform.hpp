@@ -8,5 +8,11 @@ void* Two_Read_Only_Pages();
 // bytes above it.
 void* Read_Only_Below_A_Hole();
 
+// A fault of the platform's own, by its name: on Linux "beyond-end", a
+// read of a mapped file's page past its end (SIGBUS BUS_ADRERR) with a
+// readable page above, and "beyond-end-alone", the same with nothing
+// mapped above. Returns false for a name the platform does not know.
+bool Platform_Fault(const char* Name);
+
 // Closes the descriptor of standard output under the C stream.
 void Close_Standard_Output();

@@ -47,6 +47,12 @@ class Faults(unittest.TestCase):
     def test_access_with_nothing_mapped_above(self):
         self.check("read-only-alone", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
+    @unittest.skipIf(FOREIGN_PROCESSOR or WINDOWS, "Linux's SIGBUS, not the same under emulation")
+    def test_read_past_a_mapped_files_end(self):
+        # SIGBUS BUS_ADRERR follows the rule of every access fault.
+        self.check("beyond-end", "", report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
+        self.check("beyond-end-alone", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
+
     # Wine 8 keeps no stack back for the handler of a 32-bit program (it
     # does not honour SetThreadStackGuarantee): the exception's dispatch
     # overflows the stack again and wine ends the process.

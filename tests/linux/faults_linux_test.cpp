@@ -65,6 +65,8 @@ TEST(Linux_Fault, Signals_Follow_The_Fault_Table) {
        Error_Kind::STORAGE_ERROR,
        "stack overflow or erroneous memory access"},
       {{SIGBUS, BUS_OBJERR, 0x8004, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
+      {{SIGBUS, BUS_ADRERR, 0x7ff0, true, true}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
+      {{SIGBUS, BUS_OBJERR, 0x7ff2, true, false}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
       // Signals sent by a process are no processor faults.
       {{SIGSEGV, SI_USER, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
       {{SIGFPE, SI_QUEUE, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},

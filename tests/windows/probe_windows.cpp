@@ -11,4 +11,7 @@ void* Read_Only_Below_A_Hole() {
   return VirtualAlloc(Pages, 4096, MEM_COMMIT, PAGE_READONLY);
 }
 
+// Windows has no faults of its own beyond those of every platform.
+bool Platform_Fault(const char*) { return false; }
+
 void Close_Standard_Output() { _close(1); }
