@@ -12,8 +12,8 @@ namespace console {
 namespace {
 
 using plain_detail::Is_Field_End;
-using plain_detail::Max_Plain_Digits;
 using plain_detail::Max_Exponent_Digits;
+using plain_detail::Max_Plain_Digits;
 using plain_detail::Power_Of_Ten;
 using plain_detail::Skip;
 using plain_detail::Take_Exponent;
@@ -103,7 +103,8 @@ bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std::uint64
   }
   const unsigned char* const Fraction_End = P;
   const auto Fraction_Digits = (Fraction_End - Fraction_Start) - Underscores;
-  if (Integer_Digits + Fraction_Digits == 0 || Integer_Digits + Fraction_Digits > Max_Plain_Digits) return false;
+  if (Integer_Digits + Fraction_Digits == 0 || Integer_Digits + Fraction_Digits > Max_Plain_Digits)
+    return false;
 
   // The whole number and the power of ten that the scan gives: the
   // fraction's trailing zeros leave the whole number, and each digit

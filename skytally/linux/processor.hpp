@@ -43,7 +43,8 @@ inline std::uintptr_t Stack_Pointer(const ucontext_t& Context) noexcept {
 #elif defined(__riscv)
   return static_cast<std::uintptr_t>(M.__gregs[2]);
 #else
-#error "the stack pointer of a signal context on this processor: see the list of processors in cmake/platform.cmake"
+#error \
+    "the stack pointer of a signal context on this processor: see the list of processors in cmake/platform.cmake"
 #endif
 }
 
