@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "console/errors.hpp"
-#include "console/platform.hpp"
+#include "platform.hpp"
 
 namespace console {
 

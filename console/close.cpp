@@ -1,7 +1,7 @@
 #include "console/close.hpp"
 
-#include "console/platform.hpp"
 #include "console/put_text.hpp"
+#include "platform.hpp"
 
 namespace console {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "console/errors.hpp"
-#include "console/platform.hpp"
+#include "platform.hpp"
 #include "write.hpp"
 
 namespace console {

@@ -1,6 +1,6 @@
 #include "console/text_file.hpp"
 
-#include "console/platform.hpp"
+#include "platform.hpp"
 
 namespace console {
 

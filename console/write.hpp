@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "console/errors.hpp"
-#include "console/platform.hpp"
 #include "console/text_file.hpp"
+#include "platform.hpp"
 
 namespace console {
 

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "console/close.hpp"
-#include "console/platform.hpp"
+#include "console/system.hpp"
 
 namespace rainfall {
 

@@ -6,7 +6,7 @@
 
 #include "console/errors.hpp"
 #include "console/extended.hpp"
-#include "console/platform.hpp"
+#include "console/system.hpp"
 #include "console/text_file.hpp"
 #include "faults.hpp"
 #include "last_chance.hpp"

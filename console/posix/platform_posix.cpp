@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/platform.hpp"
+#include "platform.hpp"
 
 namespace console::platform {
 

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-#include "console/platform.hpp"
+#include "platform.hpp"
 
 namespace console::platform {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/platform.hpp"
+#include "platform.hpp"
 
 namespace {
 

@@ -1,11 +1,14 @@
-// Everything the text layer and the program need of the operating system.
-// One platform's folder (posix/, windows/) defines these: the write inline
-// in its platform_inline.hpp, included at the end, the rest in the source
-// of console/posix/ or console/windows/ that the build compiles.
+// Everything the text layer needs of the operating system. One platform's
+// folder (posix/, windows/) defines these: the write inline in its
+// platform_inline.hpp, included at the end, the rest in its source, which
+// the build compiles. What the program itself uses of the platform is in
+// the public console/system.hpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+
+#include "console/system.hpp"
 
 namespace console::platform {
 
@@ -40,20 +43,10 @@ inline bool Write_Block(int Descriptor, const char* Block, std::size_t Length) n
 // block: Put is what that write returned.
 bool Write_Rest(int Descriptor, const char* Block, std::size_t Length, long Put) noexcept;
 
-// One byte straight to standard error; safe in a fault handler.
-void Write_Error_Byte(char Byte) noexcept;
-
-// Ends the process at once with the status: no exit handler runs.
-[[noreturn]] void Exit_At_Once(int Status) noexcept;
-
-// A write to a closed pipe or past the file size limit fails with its
-// error number instead of ending the process.
-void Keep_Write_Failures_As_Errors() noexcept;
-
 }  // namespace console::platform
 
 #if defined(_WIN32)
-#include "console/windows/platform_inline.hpp"
+#include "windows/platform_inline.hpp"
 #else
-#include "console/posix/platform_inline.hpp"
+#include "posix/platform_inline.hpp"
 #endif
