@@ -1,5 +1,8 @@
 // The fast path of the real Get: a figure in the form people type, read
-// straight from the bytes already in the input block.
+// straight from the bytes already in the input block. It follows the rules
+// of the load (load.hpp) and of the real scan (scan_real.cpp) for the
+// forms it takes, and must give their bits: tests/fast_path_test.cpp holds
+// its contract, and the fast_real fuzz target checks it against them.
 #pragma once
 
 #include <cstdint>
