@@ -252,14 +252,23 @@ class Bad_Streams(unittest.TestCase):
     def test_error_output_closed(self):
         self.assertEqual(run_command([*SKYTALLY], b"many\n", preexec=close_fd(2)), (QUESTION, "", 1))
 
+    def check_read_error(self, got, number):
+        """A failed read: the system's text for its error number, which on
+        Windows is the runtime's, for the number it chose."""
+        out, err, status = got
+        self.assertEqual((out, status), (QUESTION, 1))
+        if WINDOWS:
+            self.assertRegex(err, r"^\nraised DEVICE_ERROR : [^\n]+\n$")
+        else:
+            self.assertEqual(err, device_report(number))
+
     def test_input_closed(self):
-        self.assertEqual(run_command([*SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL),
-                         (QUESTION, device_report(errno.EBADF), 1))
+        self.check_read_error(run_command([*SKYTALLY], preexec=close_fd(0), stdin=subprocess.DEVNULL), errno.EBADF)
 
     def test_input_a_directory(self):
         fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         try:
-            self.assertEqual(run_command([*SKYTALLY], stdin=fd), (QUESTION, device_report(errno.EISDIR), 1))
+            self.check_read_error(run_command([*SKYTALLY], stdin=fd), errno.EISDIR)
         finally:
             os.close(fd)
 
