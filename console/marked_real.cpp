@@ -12,6 +12,7 @@ namespace console {
 namespace {
 
 using plain_detail::Is_Field_End;
+using plain_detail::Leave_After;
 using plain_detail::Max_Exponent_Digits;
 using plain_detail::Max_Plain_Digits;
 using plain_detail::Power_Of_Ten;
@@ -154,10 +155,7 @@ bool Get_Marked_Real(Text_File& File, Extended& Value) noexcept {
   if (P == End || !Is_Field_End(*P)) return false;
 
   Value = Negative ? -Magnitude : Magnitude;
-  Count_Up(Col, static_cast<Count>(P - Start));
-  File.Next_Byte = P;
-  File.Line = Line;
-  File.Col = Col;
+  Leave_After(File, Start, P, Line, Col);
   return true;
 }
 

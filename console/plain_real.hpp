@@ -53,6 +53,16 @@ inline bool Is_Field_End(unsigned char C) noexcept { return Is_Blank(C) || C == 
 
 inline bool Is_Numeral_Mark(unsigned char C) noexcept { return C == '_' || Is_Base_Mark(C); }
 
+// A figure taken from Start up to P: the record left as the load, scan
+// and end-of-field check leave it, with the skip's Line and Col.
+inline void Leave_After(Text_File& File, const unsigned char* Start, const unsigned char* P, Count Line,
+                        Count Col) noexcept {
+  Count_Up(Col, static_cast<Count>(P - Start));
+  File.Next_Byte = P;
+  File.Line = Line;
+  File.Col = Col;
+}
+
 // Blanks, tabs and line feeds, counted as the skip of the load counts
 // them, up to the first other character; false at the end of the block.
 // Every character of a figure is above the blank, so that one test ends
@@ -176,10 +186,7 @@ inline Plain_Result Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
 
   const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(Whole), Scale + Exponent);
   Value = Negative ? -Magnitude : Magnitude;
-  Count_Up(Col, static_cast<Count>(P - Start));
-  File.Next_Byte = P;
-  File.Line = Line;
-  File.Col = Col;
+  Leave_After(File, Start, P, Line, Col);
   return Plain_Result::Taken;
 }
 
