@@ -15,12 +15,21 @@ else()
           "uses Linux's: process_vm_readv, glibc's signal context, the si_code values) and the test "
           "streams' (support/linux/: memfd_create, packet sockets).")
 endif()
-# The processors whose signal context the fault handler knows.
-if(SKYTALLY_SYSTEM STREQUAL "linux" AND NOT CMAKE_SYSTEM_PROCESSOR MATCHES
-   "^(x86_64|amd64|i[3-6]86|aarch64|arm.*|ppc64le|s390x|mips.*|riscv64)$")
-  message(FATAL_ERROR "skytally has not been ported to the processor ${CMAKE_SYSTEM_PROCESSOR}: the fault "
-          "handler needs the stack pointer of its signal context, in skytally/linux/processor.hpp, "
-          "and the processor's name in this list.")
+# The processors whose signal context the fault handler knows are those
+# of skytally/linux/processor.hpp: a processor it does not know stops the
+# configure here rather than the build.
+if(SKYTALLY_SYSTEM STREQUAL "linux")
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_INCLUDES ${PROJECT_SOURCE_DIR}/skytally/linux)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("#include \"processor.hpp\"
+int main() { return 0; }" SKYTALLY_PROCESSOR_KNOWN)
+  unset(CMAKE_REQUIRED_INCLUDES)
+  if(NOT SKYTALLY_PROCESSOR_KNOWN)
+    message(FATAL_ERROR "skytally has not been ported to the processor ${CMAKE_SYSTEM_PROCESSOR}: the fault "
+            "handler needs the stack pointer of its signal context in skytally/linux/processor.hpp "
+            "(CONTRIBUTING.md, Adding a machine).")
+  endif()
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
   set(SKYTALLY_HAS_X87 ON)
@@ -35,3 +44,6 @@ else()
   set(SKYTALLY_EXTENDED soft)
 endif()
 message(STATUS "skytally: system ${SKYTALLY_SYSTEM}, extended format ${SKYTALLY_EXTENDED}")
+# What the arithmetic needs of the machine: each float addition rounded
+# to single.
+include(${CMAKE_CURRENT_LIST_DIR}/single_rounding.cmake)

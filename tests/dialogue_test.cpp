@@ -44,6 +44,19 @@ std::string Prompt(const char* Year, int Month) {
          " the month number:  " + std::to_string(Month) + "\n";
 }
 
+// The total is a single-precision sum, rounded after every figure: 2^24
+// plus eleven 1s stays 2^24. A machine that kept the sum at a wider
+// precision between figures would print 16777228.000.
+TEST(Dialogue, Total_Is_Rounded_To_Single_After_Each_Figure) {
+  const Ended E = Run_From({}, "1\n16777216 1 1 1 1 1 1 1 1 1 1 1\n");
+  const std::string Results =
+      "The total number of months is          12\n"
+      "The total rain fall is 16777216.000\n"
+      "The average rainfall per month is: 1398101.375\n";
+  ASSERT_GE(E.Out.size(), Results.size());
+  EXPECT_EQ(E.Out.substr(E.Out.size() - Results.size()), Results);
+}
+
 // A counter that would pass 2147483647 ends the run right after the
 // figure that would make it do so; nothing wraps around.
 TEST(Dialogue, Year_Counter_Stops_At_The_Top_Of_Its_Range) {

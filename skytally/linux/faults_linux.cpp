@@ -69,7 +69,7 @@ void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
   const auto Address = reinterpret_cast<std::uintptr_t>(Info->si_addr);
   bool Near_Stack_Pointer = false, Page_Above_Readable = false;
   if (Info->si_code > 0 && Is_Access_Fault(Signal, Info->si_code)) {
-    Near_Stack_Pointer = Near(Address, Stack_Pointer(*static_cast<const ucontext_t*>(Context)));
+    Near_Stack_Pointer = Near(Address, Stack_Pointer(Context));
     Page_Above_Readable = Address <= UINTPTR_MAX - Page_Size && Readable(Address + Page_Size);
   }
   Last_Chance_After_Fault(

@@ -1,10 +1,12 @@
 // What the fault handling needs to know of the processor: where glibc's
 // signal context keeps the stack pointer, and whether the failure path's
-// flags may be used in a signal handler. A port to another processor adds
-// its lines here and its name to the list of processors in
-// cmake/platform.cmake.
+// flags may be used in a signal handler. This is the list of the
+// processors the fault handler knows: cmake/platform.cmake compiles this
+// header when a build is configured, and a processor missing here stops
+// the configure with the message of the #error below.
 #pragma once
 
+#include <signal.h>
 #include <ucontext.h>
 
 #include <atomic>
@@ -24,8 +26,19 @@ inline constexpr bool Flags_Lock_Free = true;
 inline constexpr bool Flags_Lock_Free = std::atomic<int>::is_always_lock_free;
 #endif
 
-inline std::uintptr_t Stack_Pointer(const ucontext_t& Context) noexcept {
-  const auto& M = Context.uc_mcontext;
+// The stack pointer of the interrupted code, from the third argument of
+// an SA_SIGINFO handler. On every processor but sparc64 that argument is a
+// ucontext_t. On sparc64 the kernel passes glibc's struct sigcontext
+// instead (its setup_rt_frame puts the frame's siginfo address there, and
+// that struct begins with the 128 bytes of the siginfo), whose registers
+// keep the stack pointer biased by 2047 bytes.
+inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
+#if defined(__sparc__) && defined(__arch64__)
+  constexpr std::uintptr_t Stack_Bias = 2047;
+  const auto& R = static_cast<const sigcontext*>(Context)->sigc_regs;
+  return static_cast<std::uintptr_t>(R.u_regs[14]) + Stack_Bias;
+#else
+  const auto& M = static_cast<const ucontext_t*>(Context)->uc_mcontext;
 #if defined(__x86_64__)
   return static_cast<std::uintptr_t>(M.gregs[REG_RSP]);
 #elif defined(__i386__)
@@ -42,9 +55,15 @@ inline std::uintptr_t Stack_Pointer(const ucontext_t& Context) noexcept {
   return static_cast<std::uintptr_t>(M.gregs[29]);
 #elif defined(__riscv)
   return static_cast<std::uintptr_t>(M.__gregs[2]);
+#elif defined(__m68k__)
+  return static_cast<std::uintptr_t>(M.gregs[R_SP]);
+#elif defined(__alpha__)
+  return static_cast<std::uintptr_t>(M.sc_regs[30]);
+#elif defined(__hppa__)
+  return static_cast<std::uintptr_t>(M.sc_gr[30]);
 #else
-#error \
-    "the stack pointer of a signal context on this processor: see the list of processors in cmake/platform.cmake"
+#error "skytally has not been ported to this processor: the stack pointer of its signal context goes here"
+#endif
 #endif
 }
 
