@@ -20,6 +20,9 @@ SKYTALLY = [*EMULATOR, SKYTALLY_BINARY]
 WINDOWS = bool(os.environ.get("SKYTALLY_WINDOWS"))
 # Another processor emulated (qemu-user), not just another system (wine).
 FOREIGN_PROCESSOR = bool(EMULATOR) and not WINDOWS
+# The emulator's own program name (qemu-s390x), for the few emulator
+# faults a test must be left out for.
+EMULATOR_NAME = os.path.basename(EMULATOR[0]) if EMULATOR else ""
 # The program that makes the faults and the reports of the tests.
 FAULT_PROBE = [*EMULATOR, os.environ.get("FAULT_PROBE", "fault_probe")]
 # Built with the sanitizers, whose allocator ends a process itself.

@@ -12,8 +12,8 @@ import subprocess
 import tempfile
 import unittest
 
-from program import (EMULATOR, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY, SKYTALLY_BINARY,
-                     WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, pipe_full, prompt,
+from program import (EMULATOR, EMULATOR_NAME, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY,
+                     SKYTALLY_BINARY, WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, pipe_full, prompt,
                      report, results, run_command, run_years, wait_for_state, wait_until, year_line)
 
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
@@ -67,7 +67,12 @@ class Faults(unittest.TestCase):
     def test_fault_in_the_middle_of_a_line(self):
         self.check("midline-wild", "partial\n", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
+    # qemu-hppa and qemu-sparc64 fault: started with SIGSEGV blocked, they
+    # die by it while the dynamic loader starts the program, before main,
+    # even for an empty C program that the kernel runs with the same mask.
     @unittest.skipIf(WINDOWS, "a signal mask is POSIX's")
+    @unittest.skipIf(EMULATOR_NAME in ("qemu-hppa", "qemu-sparc64"),
+                     "the emulator dies by a SIGSEGV blocked at its start, before the program runs")
     def test_fault_signals_blocked_by_the_parent(self):
         def block():
             signal.pthread_sigmask(signal.SIG_BLOCK, FAULT_SIGNALS)
