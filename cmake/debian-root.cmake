@@ -1,9 +1,11 @@
 # A root of Debian's own packages for a machine: its C library, C++
 # runtime, GoogleTest, MPFR and GMP, taken by name from the Debian archive
-# of one suite, downloaded and unpacked into the build folder once and
-# reused after. apt checks every index against Debian's archive keyring and
-# every package against its index; nothing is installed on the build
-# machine, and apt keeps its lists and downloads in the root's own folders.
+# of one suite, downloaded and unpacked once into a folder of its own,
+# ARCH-SUITE, in the place given (the build folder's debian-root, or the
+# folder SKYTALLY_DEBIAN_ROOT names), and reused after. apt checks every
+# index against Debian's archive keyring and every package against its
+# index; nothing is installed on the build machine, and apt keeps its lists
+# and downloads in the root's own folders.
 #
 #   ROOT/sysroot           every package unpacked: the headers and
 #                          libraries the build finds, and the libraries
@@ -11,9 +13,21 @@
 #   ROOT/packages/NAME     each package with its control files, where
 #                          dpkg-shlibdeps reads the symbols and shlibs
 #                          files that give the package's dependencies
+#   ROOT/apt               apt's sources and lists
+#   ROOT/downloads         the packages apt downloaded
+#   ROOT/complete          the stamp: the root is whole, of these packages
+#
+# The build never removes what it did not make. A folder it makes, or an
+# empty one it finds, it marks as its own first of all (ROOT/.skytally-root);
+# a folder that holds anything else and not the mark is refused and left as
+# it is. In a folder of its own it removes only the parts above, to make
+# them again; the place given is never removed or emptied, so that the
+# roots of several machines and suites can share it.
 #
 # The mirror is Debian's own unless SKYTALLY_DEBIAN_MIRROR names another.
 set(skytally_root_packages libc6 libgcc-s1 libstdc++6 libgtest-dev libmpfr6 libmpfr-dev libgmp10 libgmp-dev)
+set(skytally_root_marker .skytally-root)
+set(skytally_root_parts apt downloads sysroot packages complete)
 
 function(skytally_root_run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -41,7 +55,45 @@ function(skytally_root_relative_links sysroot)
   endforeach()
 endfunction()
 
-function(skytally_debian_root arch suite root)
+# The folder of the root of SUITE's packages for ARCH in the place DIR, into
+# OUT_VAR: made and marked if there is none, marked if it is empty, taken as
+# it is if it has the mark; anything else stops the configuration.
+function(skytally_debian_root_folder dir arch suite out_var)
+  set(root ${dir}/${arch}-${suite})
+  set(marker ${root}/${skytally_root_marker})
+  set(advice "Move it away, or name another place with -DSKYTALLY_DEBIAN_ROOT=DIR.")
+  if(NOT EXISTS ${root} AND NOT IS_SYMLINK ${root})
+    file(MAKE_DIRECTORY ${root})
+  elseif(NOT IS_DIRECTORY ${root})
+    message(FATAL_ERROR "the Debian root: ${root} is a file the build did not make, not a folder; "
+                        "it is left as it is. ${advice}")
+  elseif(NOT EXISTS ${marker})
+    file(GLOB entries LIST_DIRECTORIES true ${root}/*)
+    if(entries)
+      message(FATAL_ERROR "the Debian root: ${root} holds files the build did not make (it has no "
+                          "${skytally_root_marker}); it is left as it is. ${advice}")
+    endif()
+  endif()
+  if(NOT EXISTS ${marker})
+    file(WRITE ${marker} "The build's root of Debian ${suite}'s packages for ${arch}: the build removes and "
+                         "makes again apt, downloads, sysroot, packages and complete here, and nothing else.\n")
+  endif()
+  set(${out_var} ${root} PARENT_SCOPE)
+endfunction()
+
+# What the build makes in a root of its own removed, to be made again;
+# nothing else in the folder is touched.
+function(skytally_debian_root_clear root)
+  foreach(part ${skytally_root_parts})
+    file(REMOVE_RECURSE ${root}/${part})
+  endforeach()
+endfunction()
+
+# The root of SUITE's packages for ARCH in the place DIR, made unless it is
+# whole, its folder's path into OUT_VAR.
+function(skytally_debian_root arch suite dir out_var)
+  skytally_debian_root_folder(${dir} ${arch} ${suite} root)
+  set(${out_var} ${root} PARENT_SCOPE)
   set(stamp_text "${arch} ${suite} ${skytally_root_packages}")
   if(EXISTS ${root}/complete)
     file(READ ${root}/complete done)
@@ -55,7 +107,7 @@ function(skytally_debian_root arch suite root)
     set(mirror http://deb.debian.org)
   endif()
   message(STATUS "skytally: Debian ${suite}'s packages for ${arch}, into ${root}")
-  file(REMOVE_RECURSE ${root})
+  skytally_debian_root_clear(${root})
   file(MAKE_DIRECTORY ${root}/apt/lists/partial ${root}/apt/cache/archives/partial ${root}/apt/sources.list.d ${root}/downloads
        ${root}/sysroot ${root}/packages)
   set(source "[arch=${arch} signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]")

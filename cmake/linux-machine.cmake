@@ -9,9 +9,10 @@
 # ppc64el every program aborts with "stack smashing detected").
 #
 # DEBIAN_ROOT SUITE takes them instead from a root of Debian's packages for
-# the machine, of that suite (debian-root.cmake), in the build folder or
-# where SKYTALLY_DEBIAN_ROOT says: for a machine whose multiarch packages
-# cannot be installed beside the build machine's. The cross compiler keeps
+# the machine, of that suite (debian-root.cmake), in a folder of its own,
+# ARCH-SUITE, in the build folder's debian-root or in the place that
+# SKYTALLY_DEBIAN_ROOT names: for a machine whose multiarch packages cannot
+# be installed beside the build machine's. The cross compiler keeps
 # its own C library and C++ runtime to build with, of the same versions;
 # GoogleTest, MPFR and GMP come from the root, the programs run with the
 # root's libraries, and the package's dependencies are computed from the
@@ -38,7 +39,8 @@ macro(skytally_linux_machine processor triple)
     set(machine_root /usr/${triple})
   endif()
   if(machine_DEBIAN_ROOT)
-    # The root's place reaches the compiler checks' projects too.
+    # The root's place reaches the compiler checks' projects too, which
+    # find the root there whole.
     if(NOT SKYTALLY_DEBIAN_ROOT)
       set(SKYTALLY_DEBIAN_ROOT ${CMAKE_BINARY_DIR}/debian-root)
     endif()
@@ -47,8 +49,8 @@ macro(skytally_linux_machine processor triple)
     execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
                     OUTPUT_VARIABLE machine_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
                     COMMAND_ERROR_IS_FATAL ANY)
-    skytally_debian_root(${machine_arch} ${machine_DEBIAN_ROOT} ${SKYTALLY_DEBIAN_ROOT})
-    set(machine_root ${SKYTALLY_DEBIAN_ROOT}/sysroot)
+    skytally_debian_root(${machine_arch} ${machine_DEBIAN_ROOT} ${SKYTALLY_DEBIAN_ROOT} machine_debian_root)
+    set(machine_root ${machine_debian_root}/sysroot)
     set(CMAKE_FIND_ROOT_PATH ${machine_root})
     set(machine_libraries ${machine_root}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
     set(CMAKE_C_FLAGS_INIT "-idirafter ${machine_root}/usr/include/${CMAKE_LIBRARY_ARCHITECTURE}")
@@ -60,8 +62,8 @@ macro(skytally_linux_machine processor triple)
     set(SKYTALLY_SHLIBDEPS_DIRS)
     foreach(machine_package libc6 libgcc-s1 libstdc++6)
       list(APPEND SKYTALLY_SHLIBDEPS_DIRS
-           ${SKYTALLY_DEBIAN_ROOT}/packages/${machine_package}/lib/${CMAKE_LIBRARY_ARCHITECTURE}
-           ${SKYTALLY_DEBIAN_ROOT}/packages/${machine_package}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
+           ${machine_debian_root}/packages/${machine_package}/lib/${CMAKE_LIBRARY_ARCHITECTURE}
+           ${machine_debian_root}/packages/${machine_package}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
     endforeach()
   endif()
   if(machine_EMULATOR)

@@ -1,0 +1,77 @@
+# The folder of a Debian root (cmake/debian-root.cmake) claimed in places
+# that hold a user's files: made, taken or refused, and none of the user's
+# files removed or changed. Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P.
+#
+# Each claim runs in a cmake of its own (this script with -DCLAIM=DIR), as a
+# configuration would: the folder claimed for s390x's bookworm root in DIR,
+# then what the build made there removed, as before a root is made again. A
+# refusal stops that cmake with an error.
+include(${SOURCE_DIR}/cmake/debian-root.cmake)
+if(DEFINED CLAIM)
+  skytally_debian_root_folder(${CLAIM} s390x bookworm root)
+  skytally_debian_root_clear(${root})
+  return()
+endif()
+
+# In SCRATCH/NAME, the user's files USER (a name ending in / an empty
+# folder) and the build's files BUILD made, then claimed: refused, or taken.
+function(check name outcome)
+  cmake_parse_arguments(case "" "" "USER;BUILD" ${ARGN})
+  set(dir ${SCRATCH}/${name})
+  file(MAKE_DIRECTORY ${dir})
+  foreach(file ${case_USER} ${case_BUILD})
+    if(file MATCHES "/$")
+      file(MAKE_DIRECTORY ${dir}/${file})
+    else()
+      file(WRITE ${dir}/${file} "${name}: ${file}\n")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE before LIST_DIRECTORIES true ${dir}/*)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DCLAIM=${dir} -P ${CMAKE_CURRENT_LIST_FILE}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(root ${dir}/s390x-bookworm)
+  if(outcome STREQUAL "refused")
+    file(GLOB_RECURSE after LIST_DIRECTORIES true ${dir}/*)
+    string(REGEX REPLACE "[ \n]+" " " message "${output}")
+    if(status EQUAL 0 OR NOT message MATCHES "(holds files|is a file) the build did not make")
+      message(SEND_ERROR "${name}: not refused (status ${status}):\n${output}")
+    elseif(NOT after STREQUAL before)
+      message(SEND_ERROR "${name}: refused, but the place changed:\n${before}\nto\n${after}")
+    endif()
+  elseif(NOT status EQUAL 0)
+    message(SEND_ERROR "${name}: refused (status ${status}):\n${output}")
+  else()
+    if(NOT EXISTS ${root}/${skytally_root_marker})
+      message(SEND_ERROR "${name}: ${root} taken without the build's mark")
+    endif()
+    foreach(part ${skytally_root_parts})
+      if(EXISTS ${root}/${part})
+        message(SEND_ERROR "${name}: the build's ${root}/${part} not removed")
+      endif()
+    endforeach()
+  endif()
+  foreach(file ${case_USER})
+    if(file MATCHES "/$")
+      if(NOT IS_DIRECTORY ${dir}/${file})
+        message(SEND_ERROR "${name}: the user's folder ${dir}/${file} is gone")
+      endif()
+    elseif(NOT EXISTS ${dir}/${file} OR IS_DIRECTORY ${dir}/${file})
+      message(SEND_ERROR "${name}: the user's ${dir}/${file} is gone")
+    else()
+      file(READ ${dir}/${file} content)
+      if(NOT content STREQUAL "${name}: ${file}\n")
+        message(SEND_ERROR "${name}: the user's ${dir}/${file} changed to: ${content}")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+file(REMOVE_RECURSE ${SCRATCH})
+check(user_file refused USER s390x-bookworm/notes)
+check(user_hidden_file refused USER s390x-bookworm/.notes)
+check(user_folder refused USER s390x-bookworm/lib/)
+check(not_a_folder refused USER s390x-bookworm)
+check(files_beside taken USER notes other-root/sysroot/)
+check(empty_folder taken USER s390x-bookworm/)
+check(marked_folder taken USER notes s390x-bookworm/notes
+      BUILD s390x-bookworm/${skytally_root_marker} s390x-bookworm/sysroot/usr/lib/libc.so.6 s390x-bookworm/complete)
