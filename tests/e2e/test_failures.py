@@ -67,9 +67,10 @@ class Faults(unittest.TestCase):
     def test_fault_in_the_middle_of_a_line(self):
         self.check("midline-wild", "partial\n", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
-    # qemu-hppa and qemu-sparc64 fault: started with SIGSEGV blocked, they
-    # die by it while the dynamic loader starts the program, before main,
-    # even for an empty C program that the kernel runs with the same mask.
+    # An emulator's fault: under qemu-hppa and qemu-sparc64 a dynamically
+    # linked program started with SIGSEGV blocked dies by it while it is
+    # loaded, before main, an empty C program too, which the kernel runs
+    # with the same mask.
     @unittest.skipIf(WINDOWS, "a signal mask is POSIX's")
     @unittest.skipIf(EMULATOR_NAME in ("qemu-hppa", "qemu-sparc64"),
                      "the emulator dies by a SIGSEGV blocked at its start, before the program runs")
