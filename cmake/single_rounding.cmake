@@ -22,8 +22,10 @@ include(CheckCXXSourceCompiles)
 # contraction into fused operations.
 set(skytally_arithmetic_options -ffp-contract=off -fno-fast-math)
 
-function(skytally_float_eval_method_is_0 result options)
-  set(CMAKE_REQUIRED_FLAGS "${options}")
+# Whether the compiler, with the options after RESULT, evaluates float
+# operations in float.
+function(skytally_float_eval_method_is_0 result)
+  list(JOIN ARGN " " CMAKE_REQUIRED_FLAGS)
   set(CMAKE_REQUIRED_QUIET ON)
   check_cxx_source_compiles("#include <cfloat>
 #if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
@@ -33,11 +35,13 @@ int main() { return 0; }" ${result})
   set(${result} ${${result}} PARENT_SCOPE)
 endfunction()
 
-function(skytally_single_rounding_proven result options)
+# Whether the probe, compiled with the options after RESULT, finds each
+# addition rounded to single.
+function(skytally_single_rounding_proven result)
   # Optimised as the program is: at -O0 every value goes through memory.
-  string(REPLACE " " ";" probe_options "-O2 ${options}")
-  try_run(skytally_probe_status skytally_probe_compiled ${CMAKE_BINARY_DIR}/single_rounding ${CMAKE_CURRENT_LIST_DIR}/single_rounding.cpp
-          COMPILE_DEFINITIONS ${probe_options} COMPILE_OUTPUT_VARIABLE compile_output)
+  try_run(skytally_probe_status skytally_probe_compiled ${CMAKE_BINARY_DIR}/single_rounding
+          ${CMAKE_CURRENT_LIST_DIR}/single_rounding.cpp COMPILE_DEFINITIONS -O2 ${ARGN}
+          COMPILE_OUTPUT_VARIABLE compile_output)
   if(NOT skytally_probe_compiled)
     message(FATAL_ERROR "skytally: the arithmetic's probe does not compile:\n${compile_output}")
   endif()
@@ -48,8 +52,7 @@ function(skytally_single_rounding_proven result options)
   endif()
 endfunction()
 
-string(JOIN " " skytally_options ${skytally_arithmetic_options})
-skytally_float_eval_method_is_0(SKYTALLY_FLOAT_IN_FLOAT "${skytally_options}")
+skytally_float_eval_method_is_0(SKYTALLY_FLOAT_IN_FLOAT ${skytally_arithmetic_options})
 if(SKYTALLY_FLOAT_IN_FLOAT)
   set(skytally_remedy)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86)$")
@@ -58,22 +61,21 @@ else()
   set(skytally_remedy -ffloat-store)
 endif()
 if(skytally_remedy)
-  string(JOIN " " skytally_options ${skytally_arithmetic_options} ${skytally_remedy})
-  skytally_float_eval_method_is_0(SKYTALLY_FLOAT_IN_FLOAT_REMEDIED "${skytally_options}")
+  list(JOIN skytally_remedy " " skytally_remedy_text)
+  skytally_float_eval_method_is_0(SKYTALLY_FLOAT_IN_FLOAT_REMEDIED ${skytally_arithmetic_options} ${skytally_remedy})
   if(NOT SKYTALLY_FLOAT_IN_FLOAT_REMEDIED)
     if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
       message(FATAL_ERROR "skytally: this compiler keeps float arithmetic at a wider precision than single, and the "
-              "remedy ${skytally_remedy} can only be proven by running a probe: give the build an emulator "
+              "remedy ${skytally_remedy_text} can only be proven by running a probe: give the build an emulator "
               "(CMAKE_CROSSCOMPILING_EMULATOR).")
     endif()
-    skytally_single_rounding_proven(skytally_proven "${skytally_options}")
+    skytally_single_rounding_proven(skytally_proven ${skytally_arithmetic_options} ${skytally_remedy})
     if(NOT skytally_proven)
       message(FATAL_ERROR "skytally: this compiler keeps float arithmetic at a wider precision than single, even "
-              "with ${skytally_remedy}: the dialogue's sum would not be rounded to single after each addition, "
-              "and the totals would differ from every other machine's.")
+              "with ${skytally_remedy_text}: the dialogue's sum would not be rounded to single after each "
+              "addition, and the totals would differ from every other machine's.")
     endif()
   endif()
-  list(JOIN skytally_remedy " " skytally_remedy_text)
   message(STATUS "skytally: float sums rounded to single with ${skytally_remedy_text}")
 endif()
 set(SKYTALLY_SINGLE_ROUNDING_OPTIONS ${skytally_arithmetic_options} ${skytally_remedy})
