@@ -66,7 +66,14 @@ function(check name outcome)
   endforeach()
 endfunction()
 
-file(REMOVE_RECURSE ${SCRATCH})
+# The cases in a folder of this run's own under SCRATCH, removed after:
+# the test removes nothing it did not make.
+string(RANDOM LENGTH 12 run)
+set(SCRATCH ${SCRATCH}/run-${run})
+if(EXISTS ${SCRATCH})
+  message(FATAL_ERROR "${SCRATCH} is there already")
+endif()
+file(MAKE_DIRECTORY ${SCRATCH})
 check(user_file refused USER s390x-bookworm/notes)
 check(user_hidden_file refused USER s390x-bookworm/.notes)
 check(user_folder refused USER s390x-bookworm/lib/)
@@ -75,3 +82,4 @@ check(files_beside taken USER notes other-root/sysroot/)
 check(empty_folder taken USER s390x-bookworm/)
 check(marked_folder taken USER notes s390x-bookworm/notes
       BUILD s390x-bookworm/${skytally_root_marker} s390x-bookworm/sysroot/usr/lib/libc.so.6 s390x-bookworm/complete)
+file(REMOVE_RECURSE ${SCRATCH})

@@ -2,8 +2,8 @@
 // signal context keeps the stack pointer, and whether the failure path's
 // flags may be used in a signal handler. This is the list of the
 // processors the fault handler knows: cmake/platform.cmake compiles this
-// header when a build is configured, and a processor missing here stops
-// the configure with the message of the #error below.
+// header when a build is configured, and a processor missing here (the
+// #error below) stops the configure.
 #pragma once
 
 #include <signal.h>

@@ -13,8 +13,8 @@ import tempfile
 import unittest
 
 from program import (EMULATOR, EMULATOR_NAME, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY,
-                     SKYTALLY_BINARY, WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, pipe_full, prompt,
-                     report, results, run_command, run_years, wait_for_state, wait_until, year_line)
+                     SKYTALLY_BINARY, WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, pipe_full,
+                     prompt, report, results, run_command, run_years, wait_for_state, wait_until, year_line)
 
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
 FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
