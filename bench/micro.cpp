@@ -3,6 +3,9 @@
 // is checked to have done the work it is timed for (an image of the
 // layout's length, a conversion that consumed its literal); a benchmark
 // whose call did not stops with an error instead of reporting a figure.
+// A result the optimiser must keep is a variable, never a constant: the
+// benchmark library keeps one seen through a const reference less surely,
+// and its newer releases warn of that form.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,7 +47,7 @@ void Set_Image_Real_5_3_0(benchmark::State& State) {
   char Buf[Real_Buffer_Size];
   std::size_t K = 0;
   for (auto _ : State) {
-    const std::size_t N = Set_Image_Real(Values[K++ & 4095], Buf, 5, 3, 0);
+    std::size_t N = Set_Image_Real(Values[K++ & 4095], Buf, 5, 3, 0);
     benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
     if (N < 9) {
@@ -60,7 +63,7 @@ void Anchor_snprintf_9_3f(benchmark::State& State) {
   char Buf[64];
   std::size_t K = 0;
   for (auto _ : State) {
-    const int N = std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095]));
+    int N = std::snprintf(Buf, sizeof Buf, "%9.3f", static_cast<double>(Values[K++ & 4095]));
     benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
     if (N < 9) {
@@ -75,7 +78,7 @@ void Image_Integer_Prompt(benchmark::State& State) {
   const auto Values = Counts();
   std::size_t K = 0;
   for (auto _ : State) {
-    const Integer_Image Image = Image_Integer(Values[K++ & 4095]);
+    Integer_Image Image = Image_Integer(Values[K++ & 4095]);
     benchmark::DoNotOptimize(Image);
     if (Image.Length < 2) {
       State.SkipWithError("image shorter than two characters");
@@ -90,7 +93,7 @@ void Set_Image_Width_Integer_11(benchmark::State& State) {
   char Buf[Integer_Buffer_Size];
   std::size_t K = 0;
   for (auto _ : State) {
-    const std::size_t N = Set_Image_Width_Integer(Values[K++ & 4095], 11, Buf);
+    std::size_t N = Set_Image_Width_Integer(Values[K++ & 4095], 11, Buf);
     benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
     if (N != 11) {
@@ -106,7 +109,7 @@ void Anchor_snprintf_11d(benchmark::State& State) {
   char Buf[64];
   std::size_t K = 0;
   for (auto _ : State) {
-    const int N = std::snprintf(Buf, sizeof Buf, "%11d", Values[K++ & 4095]);
+    int N = std::snprintf(Buf, sizeof Buf, "%11d", Values[K++ & 4095]);
     benchmark::DoNotOptimize(N);
     benchmark::ClobberMemory();
     if (N != 11) {
