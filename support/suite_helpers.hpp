@@ -27,7 +27,10 @@ console::Exception_Occurrence Raised(Operation&& Op) {
 // case, other characters spelled as letters ('.' p, '-' m, '#' and ':' h,
 // '_' u) and the rest left out.
 
-template <class Case, const char* Case::*Text>
+template <class Case>
+using Case_Text = const char* Case::*;
+
+template <class Case, Case_Text<Case> Text>
 std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
   std::string Name = std::to_string(Info.index) + "_";
   for (const char* P = Info.param.*Text; *P != '\0'; ++P) {

@@ -108,7 +108,7 @@ void Install_Fault_Handler() noexcept {
   Stack.ss_size = sizeof Alternate_Stack;
   sigaltstack(&Stack, nullptr);
 
-  struct sigaction Action {};
+  struct sigaction Action = {};
   Action.sa_sigaction = Fault_Handler;
   Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   // A second fault while the handler runs ends the process at once.

@@ -37,7 +37,7 @@ void Count_Interruption(int) { Interruptions.fetch_add(1); }
 class Pipe_Under_Signals : public ::testing::Test {
  protected:
   void SetUp() override {
-    struct sigaction Action {};
+    struct sigaction Action = {};
     Action.sa_handler = Count_Interruption;
     Action.sa_flags = 0;  // no SA_RESTART: an interrupted call returns
     sigemptyset(&Action.sa_mask);
@@ -126,7 +126,7 @@ class Pipe_Under_Signals : public ::testing::Test {
   int Worker_End_ = 0;
   std::FILE* Stream_ = nullptr;
   Text_File File_;
-  struct sigaction Before_ {};
+  struct sigaction Before_ = {};
   void (*Pipe_Before_)(int) = SIG_DFL;
   std::thread Worker_;
   std::atomic<int> Worker_Id_{0};
