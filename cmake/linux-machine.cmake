@@ -8,22 +8,24 @@
 # libraries fail on some machines (on arm64 no second thread starts, on
 # ppc64el every program aborts with "stack smashing detected").
 #
-# DEBIAN_ROOT SUITE takes them instead from a root of Debian's packages for
-# the machine, of that suite (debian-root.cmake), in a folder of its own,
-# ARCH-SUITE, in the build folder's debian-root or in the place that
-# SKYTALLY_DEBIAN_ROOT names: for a machine whose multiarch packages cannot
-# be installed beside the build machine's. The cross compiler keeps
-# its own C library and C++ runtime to build with, of the same versions;
-# GoogleTest, MPFR and GMP come from the root, the programs run with the
-# root's libraries, and the package's dependencies are computed from the
-# root's symbols files.
+# DEBIAN_ROOT takes them instead from a root of Debian's packages for the
+# machine (debian-root.cmake), in a folder of its own, ARCH-SUITE, in the
+# build folder's debian-root or in the place that SKYTALLY_DEBIAN_ROOT
+# names: for a machine whose multiarch packages cannot be installed beside
+# the build machine's. The cross compiler keeps its own C library and C++
+# runtime to build with, so the root is of the build machine's own Debian
+# release (its VERSION_CODENAME), whose packages are of the same versions:
+# SKYTALLY_DEBIAN_SUITE names another (sid, where the codename is the
+# coming release's). GoogleTest, MPFR and GMP come from the root, the
+# programs run with the root's libraries, and the package's dependencies
+# are computed from the root's symbols files.
 #
 # OWN_LIBRARIES takes the cross toolchain's own libraries, for riscv64,
 # which Debian 12 does not have: there GoogleTest is built from its
 # sources, and what needs GNU MPFR (the references and the fuzz targets)
 # is left out.
 macro(skytally_linux_machine processor triple)
-  cmake_parse_arguments(machine "OWN_LIBRARIES" "MULTIARCH;EMULATOR;DEBIAN_ROOT" "" ${ARGN})
+  cmake_parse_arguments(machine "OWN_LIBRARIES;DEBIAN_ROOT" "MULTIARCH;EMULATOR" "" ${ARGN})
   set(CMAKE_SYSTEM_NAME Linux)
   set(CMAKE_SYSTEM_PROCESSOR ${processor})
   set(CMAKE_C_COMPILER ${triple}-gcc)
@@ -44,12 +46,20 @@ macro(skytally_linux_machine processor triple)
     if(NOT SKYTALLY_DEBIAN_ROOT)
       set(SKYTALLY_DEBIAN_ROOT ${CMAKE_BINARY_DIR}/debian-root)
     endif()
-    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES SKYTALLY_DEBIAN_ROOT)
+    if(NOT SKYTALLY_DEBIAN_SUITE)
+      file(STRINGS /etc/os-release machine_codename REGEX "^VERSION_CODENAME=")
+      string(REGEX REPLACE "^VERSION_CODENAME=\"?([^\"]*)\"?$" "\\1" SKYTALLY_DEBIAN_SUITE "${machine_codename}")
+      if(NOT SKYTALLY_DEBIAN_SUITE)
+        message(FATAL_ERROR "the Debian root: /etc/os-release names no Debian release; name the one of the cross "
+                            "compiler with -DSKYTALLY_DEBIAN_SUITE=SUITE")
+      endif()
+    endif()
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES SKYTALLY_DEBIAN_ROOT SKYTALLY_DEBIAN_SUITE)
     include(${CMAKE_CURRENT_LIST_DIR}/debian-root.cmake)
     execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
                     OUTPUT_VARIABLE machine_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
                     COMMAND_ERROR_IS_FATAL ANY)
-    skytally_debian_root(${machine_arch} ${machine_DEBIAN_ROOT} ${SKYTALLY_DEBIAN_ROOT} machine_debian_root)
+    skytally_debian_root(${machine_arch} ${SKYTALLY_DEBIAN_SUITE} ${SKYTALLY_DEBIAN_ROOT} machine_debian_root)
     set(machine_root ${machine_debian_root}/sysroot)
     set(CMAKE_FIND_ROOT_PATH ${machine_root})
     set(machine_libraries ${machine_root}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
