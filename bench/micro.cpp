@@ -58,7 +58,7 @@ void Set_Image_Real_5_3_0(benchmark::State& State) {
 }
 BENCHMARK(Set_Image_Real_5_3_0);
 
-void Anchor_snprintf_9_3f(benchmark::State& State) {
+void Anchor_Snprintf_9_3f(benchmark::State& State) {
   const auto Values = Rain_Figures();
   char Buf[64];
   std::size_t K = 0;
@@ -72,7 +72,7 @@ void Anchor_snprintf_9_3f(benchmark::State& State) {
     }
   }
 }
-BENCHMARK(Anchor_snprintf_9_3f);
+BENCHMARK(Anchor_Snprintf_9_3f);
 
 void Image_Integer_Prompt(benchmark::State& State) {
   const auto Values = Counts();
@@ -104,7 +104,7 @@ void Set_Image_Width_Integer_11(benchmark::State& State) {
 }
 BENCHMARK(Set_Image_Width_Integer_11);
 
-void Anchor_snprintf_11d(benchmark::State& State) {
+void Anchor_Snprintf_11d(benchmark::State& State) {
   const auto Values = Counts();
   char Buf[64];
   std::size_t K = 0;
@@ -118,7 +118,7 @@ void Anchor_snprintf_11d(benchmark::State& State) {
     }
   }
 }
-BENCHMARK(Anchor_snprintf_11d);
+BENCHMARK(Anchor_Snprintf_11d);
 
 // The whole-number Put with Width 11 on /dev/null: the image, the checks
 // and the one write system call that every field costs.
@@ -167,7 +167,7 @@ class File_Input : public test::Stream_Record {
       : Stream_Record(test::Temporary_File(Text), File_Mode::In_File, &Block_) {}
 
   void Restart() {
-    std::rewind(Stream());
+    test::Rewind(Stream());
     Reopen(File_Mode::In_File, &Block_);
   }
 

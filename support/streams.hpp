@@ -12,6 +12,13 @@
 
 namespace test {
 
+// A temporary file back at its start, its end and error marks cleared: a
+// seek that cannot fail on such a file, checked all the same.
+inline void Rewind(std::FILE* Stream) {
+  if (std::fseek(Stream, 0, SEEK_SET) != 0) std::abort();
+  std::clearerr(Stream);
+}
+
 // A record opened over a stream that it owns and closes with itself. A
 // record that reads takes the block it reads into, which outlives it.
 class Stream_Record {
@@ -45,7 +52,7 @@ inline std::FILE* Temporary_File(const std::string& Bytes = {}) {
   std::FILE* Stream = std::tmpfile();
   if (Stream == nullptr) std::abort();
   if (!Bytes.empty()) std::fwrite(Bytes.data(), Bytes.size(), 1, Stream);
-  std::rewind(Stream);
+  Rewind(Stream);
   return Stream;
 }
 
@@ -84,7 +91,7 @@ class Output : public Stream_Record {
 
   std::string Bytes() {
     std::string All;
-    std::rewind(Stream());
+    Rewind(Stream());
     for (int C = std::fgetc(Stream()); C != EOF; C = std::fgetc(Stream()))
       All.push_back(static_cast<char>(C));
     std::fseek(Stream(), 0, SEEK_END);

@@ -56,7 +56,7 @@ TEST(Real_Get, Random_Literals_Match_The_Extended_Reference) {
   test::Input In(Input);
   for (const std::string& Literal : Literals) {
     const auto Reference = reference::Real_Value(Literal);
-    ASSERT_TRUE(Reference.has_value()) << "no accepted form: " << Literal;
+    if (!Reference.has_value()) FAIL() << "no accepted form: " << Literal;
     float Value = 0;
     if (!std::isfinite(*Reference)) {
       ASSERT_THROW(Get(&In.File, Value), Exception_Occurrence) << Literal;
@@ -77,7 +77,9 @@ TEST(Real_Get, The_Top_Of_The_Exact_Whole_Range_Matches_The_Extended_Reference) 
     test::Input In(std::string(Literal) + "\n");
     float Value = 0;
     Get(&In.File, Value);
-    EXPECT_EQ(test::Bits_Of(Value), test::Bits_Of(*reference::Real_Value(Literal))) << Literal;
+    const auto Reference = reference::Real_Value(Literal);
+    if (!Reference.has_value()) FAIL() << "no accepted form: " << Literal;
+    EXPECT_EQ(test::Bits_Of(Value), test::Bits_Of(*Reference)) << Literal;
     EXPECT_EQ(In.Rest(), "\n") << Literal;
   }
 }
