@@ -15,7 +15,8 @@
 #                          files that give the package's dependencies
 #   ROOT/apt               apt's sources and lists
 #   ROOT/downloads         the packages apt downloaded
-#   ROOT/complete          the stamp: the root is whole, of these packages
+#   ROOT/complete          the stamp: the root is whole, of these packages,
+#                          or the suite has no such architecture
 #
 # The build never removes what it did not make. A folder it makes, or an
 # empty one it finds, it marks as its own first of all (ROOT/.skytally-root);
@@ -90,15 +91,35 @@ function(skytally_debian_root_clear root)
   endforeach()
 endfunction()
 
+# Whether the suite whose release file is RELEASE has the architecture
+# ARCH, into OUT_VAR: a whole name of its Architectures field.
+function(skytally_debian_release_has release arch out_var)
+  file(STRINGS ${release} field REGEX "^Architectures:")
+  string(REGEX REPLACE "^Architectures:" "" field "${field}")
+  string(STRIP "${field}" field)
+  string(REGEX REPLACE "[ \t]+" ";" architectures "${field}")
+  list(FIND architectures ${arch} index)
+  if(index GREATER -1)
+    set(${out_var} TRUE PARENT_SCOPE)
+  else()
+    set(${out_var} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The root of SUITE's packages for ARCH in the place DIR, made unless it is
-# whole, its folder's path into OUT_VAR.
+# whole, its folder's path into OUT_VAR; nothing there if the suite has no
+# such architecture (Debian 13 has no mips64el and no mipsel).
 function(skytally_debian_root arch suite dir out_var)
   skytally_debian_root_folder(${dir} ${arch} ${suite} root)
   set(${out_var} ${root} PARENT_SCOPE)
   set(stamp_text "${arch} ${suite} ${skytally_root_packages}")
+  set(absent_text "${arch} ${suite}: no such architecture in the archive")
   if(EXISTS ${root}/complete)
     file(READ ${root}/complete done)
     if(done STREQUAL stamp_text)
+      return()
+    elseif(done STREQUAL absent_text)
+      set(${out_var} "" PARENT_SCOPE)
       return()
     endif()
   endif()
@@ -124,6 +145,17 @@ function(skytally_debian_root arch suite dir out_var)
       -o Dir::State::Lists=${root}/apt/lists -o Dir::Cache=${root}/apt/cache -o Dir::State::Status=/dev/null
       -o Debug::NoLocking=1 -o APT::Architecture=${arch} -o APT::Architectures=${arch})
   skytally_root_run(${apt} update)
+  file(GLOB release ${root}/apt/lists/*_dists_${suite}_InRelease)
+  if(NOT release)
+    message(FATAL_ERROR "the Debian root: apt fetched no release file of ${suite}")
+  endif()
+  skytally_debian_release_has(${release} ${arch} has_arch)
+  if(NOT has_arch)
+    message(STATUS "skytally: Debian ${suite} has no ${arch}")
+    file(WRITE ${root}/complete "${absent_text}")
+    set(${out_var} "" PARENT_SCOPE)
+    return()
+  endif()
   skytally_root_run(${CMAKE_COMMAND} -E chdir ${root}/downloads ${apt} download ${skytally_root_packages})
   file(GLOB debs ${root}/downloads/*.deb)
   foreach(deb ${debs})

@@ -18,12 +18,14 @@
 # SKYTALLY_DEBIAN_SUITE names another (sid, where the codename is the
 # coming release's). GoogleTest, MPFR and GMP come from the root, the
 # programs run with the root's libraries, and the package's dependencies
-# are computed from the root's symbols files.
+# are computed from the root's symbols files. A release without the
+# machine (Debian 13 has no mips64el and no mipsel) gives no root: the
+# machine is then built as OWN_LIBRARIES says.
 #
-# OWN_LIBRARIES takes the cross toolchain's own libraries, for riscv64,
-# which Debian 12 does not have: there GoogleTest is built from its
-# sources, and what needs GNU MPFR (the references and the fuzz targets)
-# is left out.
+# OWN_LIBRARIES takes the cross toolchain's own libraries, for a machine
+# whose packages the reachable archive does not have (Debian's ports):
+# there GoogleTest is built from its sources, and what needs GNU MPFR (the
+# references and the fuzz targets) is left out.
 macro(skytally_linux_machine processor triple)
   cmake_parse_arguments(machine "OWN_LIBRARIES;DEBIAN_ROOT" "MULTIARCH;EMULATOR" "" ${ARGN})
   set(CMAKE_SYSTEM_NAME Linux)
@@ -36,10 +38,7 @@ macro(skytally_linux_machine processor triple)
     set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
   endif()
   set(machine_root /)
-  if(machine_OWN_LIBRARIES)
-    set(SKYTALLY_REFERENCES OFF CACHE BOOL "")
-    set(machine_root /usr/${triple})
-  endif()
+  set(machine_own_libraries ${machine_OWN_LIBRARIES})
   if(machine_DEBIAN_ROOT)
     # The root's place reaches the compiler checks' projects too, which
     # find the root there whole.
@@ -60,6 +59,11 @@ macro(skytally_linux_machine processor triple)
                     OUTPUT_VARIABLE machine_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
                     COMMAND_ERROR_IS_FATAL ANY)
     skytally_debian_root(${machine_arch} ${SKYTALLY_DEBIAN_SUITE} ${SKYTALLY_DEBIAN_ROOT} machine_debian_root)
+  endif()
+  if(machine_DEBIAN_ROOT AND NOT machine_debian_root)
+    # The release has no such machine: built as on a release that has none.
+    set(machine_own_libraries ON)
+  elseif(machine_DEBIAN_ROOT)
     set(machine_root ${machine_debian_root}/sysroot)
     set(CMAKE_FIND_ROOT_PATH ${machine_root})
     set(machine_libraries ${machine_root}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
@@ -75,6 +79,11 @@ macro(skytally_linux_machine processor triple)
            ${machine_debian_root}/packages/${machine_package}/lib/${CMAKE_LIBRARY_ARCHITECTURE}
            ${machine_debian_root}/packages/${machine_package}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
     endforeach()
+  endif()
+  if(machine_own_libraries)
+    set(SKYTALLY_REFERENCES OFF CACHE BOOL "")
+    set(SKYTALLY_OWN_LIBRARIES ON CACHE INTERNAL "The cross toolchain's own libraries, which are no Debian packages")
+    set(machine_root /usr/${triple})
   endif()
   if(machine_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${machine_EMULATOR} -L ${machine_root})

@@ -1,6 +1,7 @@
 # The folder of a Debian root (cmake/debian-root.cmake) claimed in places
 # that hold a user's files: made, taken or refused, and none of the user's
-# files removed or changed. Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P.
+# files removed or changed; and the machines a suite's release file names.
+# Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P.
 #
 # Each claim runs in a cmake of its own (this script with -DCLAIM=DIR), as a
 # configuration would: the folder claimed for s390x's bookworm root in DIR,
@@ -82,4 +83,18 @@ check(files_beside taken USER notes other-root/sysroot/)
 check(empty_folder taken USER s390x-bookworm/)
 check(marked_folder taken USER notes s390x-bookworm/notes
       BUILD s390x-bookworm/${skytally_root_marker} s390x-bookworm/sysroot/usr/lib/libc.so.6 s390x-bookworm/complete)
+
+# Whether a suite has a machine, from its release file: a whole name of its
+# architectures, never a part of one.
+file(WRITE ${SCRATCH}/InRelease "Origin: Debian\nSuite: stable\nArchitectures: all amd64 arm64 armel armhf i386 ppc64el "
+                                "riscv64 s390x\nComponents: main contrib\n")
+foreach(case riscv64:TRUE s390x:TRUE amd64:TRUE mipsel:FALSE mips64el:FALSE arm:FALSE 64:FALSE main:FALSE)
+  string(REPLACE ":" ";" case ${case})
+  list(GET case 0 arch)
+  list(GET case 1 want)
+  skytally_debian_release_has(${SCRATCH}/InRelease ${arch} got)
+  if(NOT got STREQUAL want)
+    message(SEND_ERROR "release file: ${arch} is there: ${got}, not ${want}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${SCRATCH})
