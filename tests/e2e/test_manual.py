@@ -1,6 +1,6 @@
 """The manual page: it formats without a warning in both formatters, its
-sections stand in the usual order, it carries the version, and every
-report the program makes is listed in it."""
+sections stand in the usual order, it carries the version that NEWS's
+latest entry names, and every report the program makes is listed in it."""
 
 import os
 import re
@@ -28,11 +28,12 @@ class Manual(unittest.TestCase):
         self.assertEqual(sections, ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "DIAGNOSTICS",
                                     "EXAMPLES", "SEE ALSO"])
 
-    def test_version_in_the_footer_and_the_readme(self):
+    def test_version_in_the_footer_and_the_news(self):
         with open(MANUAL, encoding="utf-8") as f:
             self.assertIn('"skytally %s"' % VERSION, f.readline())
-        with open(os.path.join(SOURCE_DIR, "README.md"), encoding="utf-8") as f:
-            self.assertIn("Version %s." % VERSION, f.read())
+        # NEWS's latest entry is its first, and names the build's version.
+        with open(os.path.join(SOURCE_DIR, "NEWS"), encoding="utf-8") as f:
+            self.assertEqual(f.readline(), "skytally %s\n" % VERSION)
 
 
 @unittest.skipUnless(MANUAL, "the manual page is the Linux build's")
