@@ -1,5 +1,6 @@
 # The release of each build: on Windows a zip, elsewhere the manual page,
-# the package's documents and the Debian package (cpack -G DEB).
+# upstream's documents and the Debian package (cpack -G DEB), which adds
+# its own copyright file and changelog.
 #
 # Every package is reproducible: the same sources give the same bytes,
 # whatever the folder, the time, the time zone or the umask. Each time in a
@@ -68,8 +69,13 @@ else()
     DEPENDS ${CMAKE_BINARY_DIR}/man/skytally.1 ${CMAKE_BINARY_DIR}/packaging/changelog)
   add_custom_target(manual ALL DEPENDS ${CMAKE_BINARY_DIR}/man/skytally.1.gz)
   install(FILES ${CMAKE_BINARY_DIR}/man/skytally.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Upstream's own documents: its copyright statement and its news.
+  install(FILES COPYRIGHT NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The Debian package's own copyright file and changelog are that
+  # package's alone: a component that cmake --install leaves out, which
+  # cpack installs beside the rest (CPACK_INSTALL_CMAKE_PROJECTS below).
   install(FILES packaging/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
   # The Debian package: cpack -G DEB.
   set(CPACK_GENERATOR DEB)
@@ -108,5 +114,7 @@ on standard error and exit status 1.")
     set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/packaging/member_modes.cmake)
   endif()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  # One package: what cmake --install installs, and the debian component.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};skytally;ALL;/" "${CMAKE_BINARY_DIR};skytally;debian;/")
   include(CPack)
 endif()

@@ -1,5 +1,6 @@
-"""The installed program: cmake --install puts bin/skytally and its manual
-page (on Windows, skytally.exe and the README), and the program runs."""
+"""The installed program: cmake --install puts bin/skytally, its manual
+page and upstream's documents, COPYRIGHT and NEWS, and nothing else (on
+Windows, skytally.exe and the README), and the program runs."""
 
 import gzip
 import os
@@ -8,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from program import EMULATOR, MANUAL, VERSION, WINDOWS
+from program import EMULATOR, MANUAL, SOURCE_DIR, VERSION, WINDOWS
 
 BUILD_DIR = os.environ.get("BUILD_DIR", "build")
 
@@ -31,10 +32,21 @@ class Install(unittest.TestCase):
                 self.assertIn(b"skytally " + VERSION.encode() + b" ", readme)
                 self.assertEqual(readme.count(b"\n"), readme.count(b"\r\n"))
             else:
+                # The program, its manual page and upstream's own documents:
+                # nothing of the Debian package's own (its copyright file and
+                # changelog).
+                files = sorted(os.path.relpath(os.path.join(folder, name), prefix)
+                               for folder, _, names in os.walk(prefix) for name in names)
+                self.assertEqual(files, ["bin/skytally", "share/doc/skytally/COPYRIGHT", "share/doc/skytally/NEWS",
+                                         "share/man/man1/skytally.1.gz"])
                 program = os.path.join(prefix, "bin", "skytally")
                 manual = os.path.join(prefix, "share", "man", "man1", "skytally.1.gz")
                 with gzip.open(manual, "rb") as installed, open(MANUAL, "rb") as source:
                     self.assertEqual(installed.read(), source.read())
+                for document in ("COPYRIGHT", "NEWS"):
+                    with open(os.path.join(prefix, "share", "doc", "skytally", document), "rb") as installed, \
+                            open(os.path.join(SOURCE_DIR, document), "rb") as source:
+                        self.assertEqual(installed.read(), source.read())
             self.assertTrue(os.access(program, os.X_OK))
             p = subprocess.run([*EMULATOR, program], input=b"1 1 2 3 4 5 6 7 8 9 10 11 12",
                                capture_output=True, timeout=60)
