@@ -15,4 +15,10 @@ macro(skytally_windows_machine processor triple)
   set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
   set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+  # Debian's wine command starts the 32-bit loader, which hands a 64-bit
+  # program on through a shell start that now and then fails ("ShellExecuteEx
+  # failed"): 64-bit programs run under the 64-bit loader itself.
+  if("${processor}" STREQUAL "AMD64" AND EXISTS /usr/lib/wine/wine64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+  endif()
 endmacro()
