@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         Fast_Case{"17#1# ", Path::Marked_Declined}, Fast_Case{"2#2# ", Path::Marked_Declined},
         Fast_Case{"1__2 ", Path::Marked_Declined}, Fast_Case{"1_ ", Path::Marked_Declined},
         Fast_Case{"1e1_0 ", Path::Marked_Declined}, Fast_Case{"16#A: ", Path::Marked_Declined},
+        // A base of 1, no digit between the marks, a letter after an
+        // underscore in a decimal run (no digit there).
+        Fast_Case{"1#0# ", Path::Marked_Declined}, Fast_Case{"16## ", Path::Marked_Declined},
+        Fast_Case{"1_a ", Path::Marked_Declined}, Fast_Case{"1_e5 ", Path::Marked_Declined},
+        // Based whole numbers at the limit of exact steps, the same in every
+        // base: the last below it taken, 2^64 + 3 handed on.
+        Fast_Case{"10#1152921504606846975# ", Path::Marked},
+        Fast_Case{"2#1000000000000000000000000000000000000000000000000000000000000011# ", Path::Marked_Declined},
+        Fast_Case{"3#11112220022122120101211020120210210212001# ", Path::Marked_Declined},
+        Fast_Case{"7#45012021522523134134605# ", Path::Marked_Declined},
+        Fast_Case{"10#18446744073709551619# ", Path::Marked_Declined},
+        Fast_Case{"13#219505A9511A867B76# ", Path::Marked_Declined},
         // Declined: a form feed, a CR, the block's end, a 20th digit, a
         // 5-digit exponent, another character after the figure.
         Fast_Case{"\f1 ", Path::Declined}, Fast_Case{"1.5\r\n", Path::Declined},
