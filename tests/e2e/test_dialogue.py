@@ -301,6 +301,28 @@ class Input_Left_For_The_Next_Reader(unittest.TestCase):
 
 
 @unittest.skipIf(WINDOWS, "a packet socket is Linux's")
+class Figures_Cut_By_A_Read(unittest.TestCase):
+    """Standard input in pieces, each piece one read (a packet of a packet
+    socket): a figure cut at the end of a read, just after an underscore or
+    before a based literal's closing mark, is read whole with the next one,
+    and nothing at or past the end of what was read is taken for it."""
+
+    def test_an_underscore_or_an_open_based_literal_at_the_end_of_a_read(self):
+        for pieces, total, average in (
+                ((b"1 0 0 0 0          \n", b"5 1_", b"5 6 7 8 9 10 11 12\n"), "   71.000", "    5.917"),
+                ((b"1 0 0 0 0          \n", b"5 16#F", b"# 7 8 9 10 11 12\n"), "   77.000", "    6.417")):
+            with self.subTest(pieces=pieces):
+                ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+                with ours, theirs:
+                    for piece in pieces:
+                        ours.send(piece)
+                    ours.shutdown(socket.SHUT_WR)
+                    p = subprocess.run(SKYTALLY, stdin=theirs, capture_output=True, timeout=60)
+                self.assertEqual((p.stdout.decode(), p.stderr, p.returncode),
+                                 (run_years(1) + results(12, total, average), b"", 0))
+
+
+@unittest.skipIf(WINDOWS, "a packet socket is Linux's")
 class Platform_Writes(unittest.TestCase):
     def test_one_write_per_text_number_field_and_line(self):
         # Standard output a packet socket, which keeps every write as one
