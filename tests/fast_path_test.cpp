@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Based whole numbers at the limit of exact steps, the same in every
         // base: the last below it taken, 2^64 + 3 handed on.
         Fast_Case{"10#1152921504606846975# ", Path::Marked},
-        Fast_Case{"2#1000000000000000000000000000000000000000000000000000000000000011# ", Path::Marked_Declined},
+        Fast_Case{"2#1000000000000000000000000000000000000000000000000000000000000011# ",
+                  Path::Marked_Declined},
         Fast_Case{"3#11112220022122120101211020120210210212001# ", Path::Marked_Declined},
         Fast_Case{"7#45012021522523134134605# ", Path::Marked_Declined},
         Fast_Case{"10#18446744073709551619# ", Path::Marked_Declined},
