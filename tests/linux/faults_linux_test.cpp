@@ -67,6 +67,10 @@ TEST(Linux_Fault, Signals_Follow_The_Fault_Table) {
       {{SIGBUS, BUS_OBJERR, 0x8004, false, false}, Error_Kind::PROGRAM_ERROR, "EXCEPTION_ACCESS_VIOLATION"},
       {{SIGBUS, BUS_ADRERR, 0x7ff0, true, true}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
       {{SIGBUS, BUS_OBJERR, 0x7ff2, true, false}, Error_Kind::STORAGE_ERROR, "EXCEPTION_STACK_OVERFLOW"},
+      // A bus error that is no access fault: a machine check, whatever
+      // the address.
+      {{SIGBUS, BUS_MCEERR_AR, 0x8000, false, true}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
+      {{SIGBUS, BUS_MCEERR_AO, 0x7ff0, true, true}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
       // Signals sent by a process are no processor faults.
       {{SIGSEGV, SI_USER, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
       {{SIGFPE, SI_QUEUE, 0, false, false}, Error_Kind::PROGRAM_ERROR, "unhandled signal"},
