@@ -1,6 +1,7 @@
 // Windows' reads of standard input: a pipe whose writer has gone gives no
-// byte and the end of input, and a SUB character ends the input where it
-// stands, also as the last byte of a read.
+// byte and the end of input, one read takes at most 4,096 bytes, and a SUB
+// character ends the input where it stands, also as the last byte of a
+// read.
 #include <fcntl.h>
 #include <io.h>
 
@@ -37,6 +38,17 @@ TEST(Read_Block_Windows, A_Closed_Pipe_Gives_No_Byte_And_The_End) {
   EXPECT_EQ(std::memcmp(Buffer, "12", 2), 0);
   EXPECT_EQ(Read_Block(Read_End, Buffer, sizeof Buffer, Ended), 0);
   EXPECT_TRUE(Ended);
+  _close(Read_End);
+}
+
+TEST(Read_Block_Windows, One_Read_Takes_At_Most_4096_Bytes) {
+  const std::string Bytes(10000, '7');
+  const int Read_End = Closed_Pipe(Bytes);
+  ASSERT_GE(Read_End, 0);
+  static unsigned char Buffer[1 << 16];
+  bool Ended = true;
+  EXPECT_EQ(Read_Block(Read_End, Buffer, sizeof Buffer, Ended), 4096);
+  EXPECT_FALSE(Ended);
   _close(Read_End);
 }
 
