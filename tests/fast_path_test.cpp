@@ -2,16 +2,19 @@
 // whole text (a figure read before it filled the block): the forms the
 // first path takes, those it hands to the second (Marked), which takes
 // them or declines, and those it declines for the general steps. Where a
-// path takes a figure, the value is the general steps' and the record is
-// left as they leave it.
+// path takes a figure, the value is the general steps', in the extended
+// format and in single precision, and the record is left as they leave it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/extended.hpp"
 #include "console/get_number.hpp"
+#include "literal.hpp"
+#include "load.hpp"
 #include "marked_real.hpp"
 #include "plain_real.hpp"
+#include "scan.hpp"
 #include "streams.hpp"
 #include "suite_helpers.hpp"
 #include "values.hpp"
@@ -55,6 +58,12 @@ TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
     EXPECT_EQ(Fast.In.File.Next_Byte, Before);  // nothing changed
     return;
   }
+  Filled Loaded(C.Text);
+  Literal Lit;
+  Load_Real(Loaded.In.File, Lit);
+  int Pos = 1;
+  const Extended Scanned = Scan_Real(Lit, Pos);
+  EXPECT_TRUE(Value == Scanned && Value.Sign_Bit() == Scanned.Sign_Bit());
   float Wanted = 0;
   detail::Get_By_The_Steps(&Steps.In.File, Wanted);
   EXPECT_EQ(test::Bits_Of(Value.To_Single()), test::Bits_Of(Wanted));
@@ -72,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fast_Case{"12.5 ", Path::Plain}, Fast_Case{"\n\t -.5\n", Path::Plain}, Fast_Case{"5. ", Path::Plain},
         Fast_Case{"+1.25E-2\t", Path::Plain}, Fast_Case{"1e0030 ", Path::Plain},
         Fast_Case{"1234567890123456789 ", Path::Plain}, Fast_Case{"0.100000000000000000 ", Path::Plain},
+        // A whole part ending in zeros, which the scan holds back, before
+        // a large negative exponent.
+        Fast_Case{"1000e-25 ", Path::Plain}, Fast_Case{"120000e-30 ", Path::Plain},
+        Fast_Case{"7000000000000000000e-4950 ", Path::Plain},
         // Underscores and based whole numbers: the second path.
         Fast_Case{"1_000.2_5 ", Path::Marked}, Fast_Case{"16#A# ", Path::Marked},
         Fast_Case{"2:1_01: ", Path::Marked}, Fast_Case{"-1_6#f# ", Path::Marked},
