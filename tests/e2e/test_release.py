@@ -39,7 +39,7 @@ class Refusals(unittest.TestCase):
             with self.subTest(changed=changed):
                 with open(os.path.join(self.clone, changed), "a") as f:
                     f.write("\n")
-                target = os.path.join(self.scratch, "out")
+                target = os.path.join(self.scratch, "out-" + os.path.basename(changed))
                 status, report = self.release(self.clone, target)
                 self.assertEqual(status, 1)
                 self.assertIn("uncommitted changes", report)
@@ -55,7 +55,7 @@ class Refusals(unittest.TestCase):
                 tarball = os.path.join(self.scratch, "source.tar")
                 git(self.clone, "archive", "--prefix=skytally-source/", "-o", tarball, "HEAD")
                 subprocess.run(["tar", "-xf", tarball, "-C", place], check=True)
-                target = os.path.join(self.scratch, "out")
+                target = os.path.join(place, "out")
                 status, report = self.release(os.path.join(place, "skytally-source"), target)
                 self.assertEqual(status, 1)
                 self.assertIn("needs a git checkout of skytally", report)
@@ -81,6 +81,7 @@ class Refusals(unittest.TestCase):
                 if before is None:
                     self.assertFalse(os.path.exists(target))
                 else:
+                    self.assertTrue(os.path.isdir(target), "the user's folder is gone")
                     self.assertEqual(sorted(os.listdir(target)), before)
                     for file in before:
                         with open(os.path.join(target, file)) as f:
