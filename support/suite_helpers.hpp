@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "console/errors.hpp"
@@ -21,6 +22,23 @@ console::Exception_Occurrence Raised(Operation&& Op) {
   }
   ADD_FAILURE() << "nothing raised";
   return console::Make_Occurrence(console::Error_Kind::PROGRAM_ERROR, "nothing raised");
+}
+
+// A case's text as a table test shows it: the unprintable bytes, and the
+// backslash, escaped.
+inline std::string Shown(const std::string& Text) {
+  std::string Escaped;
+  for (const char C : Text) {
+    const auto U = static_cast<unsigned char>(C);
+    if (U >= 32 && U < 127 && C != '\\') {
+      Escaped.push_back(C);
+    } else {
+      char Escape[8];
+      std::snprintf(Escape, sizeof Escape, "\\x%02X", U);
+      Escaped += Escape;
+    }
+  }
+  return Escaped;
 }
 
 // A case's name: the index, then the letters and digits of one text of the

@@ -6,6 +6,7 @@
 // format and in single precision, and the record is left as they leave it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/extended.hpp"
@@ -29,6 +30,13 @@ struct Fast_Case {
   const char* Text;
   Path Taken_By;
 };
+
+// A case shows as its text and the path that must take it.
+void PrintTo(const Fast_Case& C, std::ostream* Stream) {
+  static const char* const Paths[] = {"the first path", "the second path", "declined by the second path",
+                                      "declined"};
+  *Stream << '"' << test::Shown(C.Text) << "\", " << Paths[static_cast<int>(C.Taken_By)];
+}
 
 class Fast_Path : public ::testing::TestWithParam<Fast_Case> {};
 

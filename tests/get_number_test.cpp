@@ -94,23 +94,7 @@ struct Whole_Case {
   const char* Left;
 };
 
-// A case shows as its input, with the unprintable bytes escaped.
-std::string Shown(const std::string& Text) {
-  std::string Escaped;
-  for (const char C : Text) {
-    const auto U = static_cast<unsigned char>(C);
-    if (U >= 32 && U < 127 && C != '\\') {
-      Escaped.push_back(C);
-    } else {
-      char Escape[8];
-      std::snprintf(Escape, sizeof Escape, "\\x%02X", U);
-      Escaped += Escape;
-    }
-  }
-  return Escaped;
-}
-
-void PrintTo(const Whole_Case& C, std::ostream* Stream) { *Stream << '"' << Shown(C.Input) << '"'; }
+void PrintTo(const Whole_Case& C, std::ostream* Stream) { *Stream << '"' << test::Shown(C.Input) << '"'; }
 
 class Whole_Get : public ::testing::TestWithParam<Whole_Case> {};
 constexpr auto Whole_Case_Name = test::Case_Name<Whole_Case, &Whole_Case::Input>;
@@ -316,7 +300,7 @@ struct Real_Case {
   const char* Left;
 };
 
-void PrintTo(const Real_Case& C, std::ostream* Stream) { *Stream << '"' << Shown(C.Input) << '"'; }
+void PrintTo(const Real_Case& C, std::ostream* Stream) { *Stream << '"' << test::Shown(C.Input) << '"'; }
 
 class Real_Get : public ::testing::TestWithParam<Real_Case> {};
 constexpr auto Real_Case_Name = test::Case_Name<Real_Case, &Real_Case::Input>;
