@@ -64,8 +64,9 @@ class Real_Scan {
   // below 2^64 (Exact_Whole_Limit), the step Uval * Base + D is exact in
   // the extended format: it is taken on the integer, and the value is
   // carried back when the digits end or an inexact step comes. The fast
-  // path of the real Get (plain_real.hpp) takes the same forms on the
-  // same rule and must give these bits.
+  // paths of the real Get take only figures whose whole number is exact
+  // (plain_real.hpp by counting at most 19 digits, marked_real.cpp by this
+  // limit) and must give these bits.
 
   void Carry_Back() noexcept {
     if (Whole_Valid_) Uval_ = Extended::From_Unsigned(Whole_);

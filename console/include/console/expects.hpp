@@ -1,6 +1,6 @@
-// Preconditions, checked in the debug and sanitizer builds (SKYTALLY_CHECKS)
-// and compiled out of every other: a broken one stops the program at once
-// with the condition and its place, as the anchors' own checks do.
+// Preconditions, checked in the debug, sanitizer and fuzzing builds
+// (SKYTALLY_CHECKS) and compiled out of every other: a broken one stops the
+// program at once with the condition and its place.
 #pragma once
 
 #include <cstdio>
