@@ -26,7 +26,10 @@
 # roots of several machines and suites can share it.
 #
 # The mirror is Debian's own unless SKYTALLY_DEBIAN_MIRROR names another.
-set(skytally_root_packages libc6 libgcc-s1 libstdc++6 libgtest-dev libmpfr6 libmpfr-dev libgmp10 libgmp-dev)
+# The runtime the program links against, whose symbols files give its
+# package's dependencies, then what the tests need.
+set(skytally_root_runtime_packages libc6 libgcc-s1 libstdc++6)
+set(skytally_root_packages ${skytally_root_runtime_packages} libgtest-dev libmpfr6 libmpfr-dev libgmp10 libgmp-dev)
 set(skytally_root_marker .skytally-root)
 set(skytally_root_parts apt downloads sysroot packages complete)
 

@@ -74,7 +74,7 @@ macro(skytally_linux_machine processor triple)
     # Where dpkg-shlibdeps looks for the libraries the program needs: in
     # each package's own folder, beside its control files.
     set(SKYTALLY_SHLIBDEPS_DIRS)
-    foreach(machine_package libc6 libgcc-s1 libstdc++6)
+    foreach(machine_package ${skytally_root_runtime_packages})
       list(APPEND SKYTALLY_SHLIBDEPS_DIRS
            ${machine_debian_root}/packages/${machine_package}/lib/${CMAKE_LIBRARY_ARCHITECTURE}
            ${machine_debian_root}/packages/${machine_package}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
