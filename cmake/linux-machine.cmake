@@ -37,6 +37,10 @@ macro(skytally_linux_machine processor triple)
   else()
     set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
   endif()
+  # Debian's name for the machine, where dpkg-dev is installed: the
+  # package's architecture, and the root's.
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE SKYTALLY_DEBIAN_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   set(machine_root /)
   set(machine_own_libraries ${machine_OWN_LIBRARIES})
   if(machine_DEBIAN_ROOT)
@@ -55,10 +59,11 @@ macro(skytally_linux_machine processor triple)
     endif()
     list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES SKYTALLY_DEBIAN_ROOT SKYTALLY_DEBIAN_SUITE)
     include(${CMAKE_CURRENT_LIST_DIR}/debian-root.cmake)
-    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
-                    OUTPUT_VARIABLE machine_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
-                    COMMAND_ERROR_IS_FATAL ANY)
-    skytally_debian_root(${machine_arch} ${SKYTALLY_DEBIAN_SUITE} ${SKYTALLY_DEBIAN_ROOT} machine_debian_root)
+    if(NOT SKYTALLY_DEBIAN_ARCH)
+      message(FATAL_ERROR "the Debian root: dpkg-architecture (dpkg-dev) names no Debian machine for "
+                          "${CMAKE_LIBRARY_ARCHITECTURE}")
+    endif()
+    skytally_debian_root(${SKYTALLY_DEBIAN_ARCH} ${SKYTALLY_DEBIAN_SUITE} ${SKYTALLY_DEBIAN_ROOT} machine_debian_root)
   endif()
   if(machine_DEBIAN_ROOT AND NOT machine_debian_root)
     # The release has no such machine: built as on a release that has none.

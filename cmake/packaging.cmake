@@ -88,12 +88,10 @@ and their average, in fixed formats. Figures are read in a generous
 syntax (signs, underscores, exponents, based literals such as 16#FF#),
 summed in single precision; a run that cannot go on ends with one report
 on standard error and exit status 1.")
-  # The architecture is the build's: Debian's name for the cross
-  # toolchain's multiarch triple, or the machine's own.
-  if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE)
-    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
-                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
-                    ERROR_QUIET)
+  # The architecture is the build's: Debian's name for the machine of
+  # the cross toolchain file (linux-machine.cmake), or the machine's own.
+  if(SKYTALLY_DEBIAN_ARCH)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${SKYTALLY_DEBIAN_ARCH})
   endif()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
