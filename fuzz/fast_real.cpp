@@ -46,11 +46,6 @@ Outcome Read_With(Reader Read, console::Text_File& File) {
   return O;
 }
 
-bool Same_Extended(console::Extended A, console::Extended B) {
-  if (A.Is_Nan() || B.Is_Nan()) return A.Is_Nan() && B.Is_Nan();
-  return A == B && A.Sign_Bit() == B.Sign_Bit();
-}
-
 // Where a record stands. A read that fails and leaves its record where it
 // stood has consumed nothing, and every later read would fail the same
 // way: the loops stop there, so that an input's time goes to reads that
@@ -80,7 +75,8 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
         console::Literal Lit;
         console::Load_Real(Steps.File, Lit);
         int Pos = 1;
-        if (!Same_Extended(Fast_Value, console::Scan_Real(Lit, Pos))) harness::Fail("extended value", Where);
+        if (!test::Same_Extended(Fast_Value, console::Scan_Real(Lit, Pos)))
+          harness::Fail("extended value", Where);
       } catch (const console::Exception_Occurrence& E) {
         harness::Fail("general steps refused a figure a fast path took", Where + ": " + test::Message_Of(E));
       }

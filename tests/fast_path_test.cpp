@@ -71,7 +71,7 @@ TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
   Load_Real(Loaded.In.File, Lit);
   int Pos = 1;
   const Extended Scanned = Scan_Real(Lit, Pos);
-  EXPECT_TRUE(Value == Scanned && Value.Sign_Bit() == Scanned.Sign_Bit());
+  EXPECT_TRUE(test::Same_Extended(Value, Scanned));
   float Wanted = 0;
   detail::Get_By_The_Steps(&Steps.In.File, Wanted);
   EXPECT_EQ(test::Bits_Of(Value.To_Single()), test::Bits_Of(Wanted));
