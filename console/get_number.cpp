@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "console/errors.hpp"
+#include "fast_real.hpp"
 #include "load.hpp"
 #include "marked_real.hpp"
-#include "plain_real.hpp"
 #include "scan.hpp"
 
 namespace console {
@@ -72,8 +72,8 @@ void Get(File_Type File, float& Item) {
   Text_File& In = Check_Read_Status(File);
   Set_Extended_Mode();
   Extended Value;
-  const Plain_Result Plain = Get_Plain_Real(In, Value);
-  if (Plain == Plain_Result::Declined || (Plain == Plain_Result::Marked && !Get_Marked_Real(In, Value)))
+  const Fast_Result Plain = Get_Plain_Real(In, Value);
+  if (Plain == Fast_Result::Declined || (Plain == Fast_Result::Marked && !Get_Marked_Real(In, Value)))
     Value = Load_And_Scan_Real(In);
   Item = Single_Of(Value);
 }

@@ -35,9 +35,9 @@ inline int Extended_Digit_Value(int C) noexcept {
 // While a numeral's whole number Whole is at most this, the next step
 // Whole * Base + D of its digits stays below 2^64, for every base up to
 // 16. The scan takes digits on the whole number up to it, exactly, and
-// the second fast path of the real Get (marked_real.cpp) declines a based
-// figure that passes it; the first takes at most 19 decimal digits, whose
-// whole number stays below 2^64.
+// the fast paths of the real Get (fast_real.hpp) decline a based figure
+// that passes it; they take at most 19 decimal digits, whose whole number
+// stays below 2^64.
 inline constexpr std::uint64_t Exact_Whole_Limit = (UINT64_MAX - 15) / 16;
 
 inline bool Is_Base_Mark(int C) noexcept { return C == '#' || C == ':'; }

@@ -1,9 +1,9 @@
 // Phase one of a read: skip to the number, then load the longest run of
 // characters that can belong to a literal of the wanted kind. The real
-// Get's fast paths (plain_real.hpp, marked_real.hpp) take a subset of the
-// same forms straight from the block, on the same rules: the skip, where a
-// numeral's underscores may stand, where a literal ends. A change here
-// changes them too.
+// Get's fast paths (fast_real.hpp) take a subset of the same forms
+// straight from the block, on the same rules: the skip, where a numeral's
+// underscores may stand, where a literal ends. A change here changes them
+// too.
 #pragma once
 
 #include "console/text_file.hpp"

@@ -1,7 +1,7 @@
 // The second fast path of the real Get: a figure with underscores between
 // its digits, or a based whole number, read straight from the bytes
-// already in the input block. Tried when the first fast path
-// (plain_real.hpp) declines a figure.
+// already in the input block, by the fast paths' one reader
+// (fast_real.hpp). Tried when the first fast path hands a figure on.
 #pragma once
 
 #include "console/extended.hpp"

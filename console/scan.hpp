@@ -1,7 +1,7 @@
 // Phase two of a read: parse the loaded text as a literal and convert it.
 // This is what the readers call; the scanner the two scans share is in
-// scan_common.hpp. The real Get's fast paths (plain_real.hpp,
-// marked_real.hpp) give the real scan's bits for the forms they take.
+// scan_common.hpp. The real Get's fast paths (fast_real.hpp) give the
+// real scan's bits for the forms they take.
 #pragma once
 
 #include <cstdint>

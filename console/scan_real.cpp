@@ -51,22 +51,13 @@ class Real_Scan {
   }
 
  private:
-  // Zero digits after the point are held back until a non-zero digit
-  // follows, so trailing zeros never touch the value; then they are
-  // applied, in the same steps as the decimal scaling.
-  void Apply_Saved_Zeroes_Decimal() noexcept {
-    Uval_ = Scale_Decimal(Uval_, Num_Saved_Zeroes_);
-    Scale_ -= Num_Saved_Zeroes_;
-    Num_Saved_Zeroes_ = 0;
-  }
-
   // While Uval is the whole number Whole_ and Whole_ * Base + D stays
   // below 2^64 (Exact_Whole_Limit), the step Uval * Base + D is exact in
   // the extended format: it is taken on the integer, and the value is
   // carried back when the digits end or an inexact step comes. The fast
-  // paths of the real Get take only figures whose whole number is exact
-  // (plain_real.hpp by counting at most 19 digits, marked_real.cpp by this
-  // limit) and must give these bits.
+  // paths of the real Get (fast_real.hpp) take only figures whose whole
+  // number is exact, decimal ones by counting at most 19 digits and based
+  // ones by this limit, and must give these bits.
 
   void Carry_Back() noexcept {
     if (Whole_Valid_) Uval_ = Extended::From_Unsigned(Whole_);
@@ -80,6 +71,31 @@ class Real_Scan {
     Carry_Back();
     Whole_Valid_ = false;
     Uval_ = Uval_ * Extended::From_Unsigned(Base) + Extended::From_Integer(D);
+  }
+
+  // Zero digits after the point are held back until a non-zero digit
+  // follows, so trailing zeros never touch the value; true for a digit
+  // held back.
+  bool Held_Back(int D) noexcept {
+    if (D != 0 || After_Point_ != 1) return false;
+    ++Num_Saved_Zeroes_;
+    return true;
+  }
+
+  // Before a non-zero digit, the zeros held back join the value: in the
+  // steps of the decimal scaling in a decimal literal, times a power of
+  // the base in a based one.
+  template <bool Decimal>
+  void Apply_Saved_Zeroes(unsigned Base) noexcept {
+    Carry_Back();
+    Whole_Valid_ = false;
+    if constexpr (Decimal) {
+      Uval_ = Scale_Decimal(Uval_, Num_Saved_Zeroes_);
+    } else {
+      Uval_ = Uval_ * Power_Of_Base(Extended::From_Unsigned(Base), Num_Saved_Zeroes_);
+    }
+    Scale_ -= Num_Saved_Zeroes_;
+    Num_Saved_Zeroes_ = 0;
   }
 
   // The digits before the point or the base mark. A literal may also
@@ -113,17 +129,10 @@ class Real_Scan {
   // One decimal digit: a zero after the point is held back; any other
   // digit first applies the zeros held back, then joins the value.
   void Decimal_Digit(int D) noexcept {
-    if (D == 0 && After_Point_ == 1) {
-      ++Num_Saved_Zeroes_;
-    } else {
-      if (Num_Saved_Zeroes_ > 0) {
-        Carry_Back();
-        Whole_Valid_ = false;
-        Apply_Saved_Zeroes_Decimal();
-      }
-      Next_Digit(D, 10);
-      Scale_ -= After_Point_;
-    }
+    if (Held_Back(D)) return;
+    if (Num_Saved_Zeroes_ > 0) Apply_Saved_Zeroes<true>(10);
+    Next_Digit(D, 10);
+    Scale_ -= After_Point_;
   }
 
   void Scan_Decimal() {
@@ -204,17 +213,8 @@ class Real_Scan {
   // One digit of a based numeral: zeros after the point held back as in
   // the decimal digits; a digit not below the base is noted.
   void Based_Digit(int D, unsigned Base) noexcept {
-    if (D == 0 && After_Point_ == 1) {
-      ++Num_Saved_Zeroes_;
-      return;
-    }
-    if (Num_Saved_Zeroes_ > 0) {
-      Carry_Back();
-      Whole_Valid_ = false;
-      Uval_ = Uval_ * Power_Of_Base(Extended::From_Unsigned(Base), Num_Saved_Zeroes_);
-      Scale_ -= Num_Saved_Zeroes_;
-      Num_Saved_Zeroes_ = 0;
-    }
+    if (Held_Back(D)) return;
+    if (Num_Saved_Zeroes_ > 0) Apply_Saved_Zeroes<false>(Base);
     if (static_cast<unsigned>(D) >= Base) {
       Set_Bad_Base(Scanner::Fault::Digit);
       return;

@@ -14,10 +14,10 @@
 #include "console/errors.hpp"
 #include "console/extended.hpp"
 #include "console/get_number.hpp"
+#include "fast_real.hpp"
 #include "harness.hpp"
 #include "load.hpp"
 #include "marked_real.hpp"
-#include "plain_real.hpp"
 #include "read_loop.hpp"
 #include "scan.hpp"
 #include "values.hpp"
@@ -68,9 +68,9 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
     const std::string Where = "read " + std::to_string(Reads);
     console::Extended Fast_Value;
     console::Set_Extended_Mode();
-    const console::Plain_Result Plain = console::Get_Plain_Real(Fast.File, Fast_Value);
-    if (Plain == console::Plain_Result::Taken ||
-        (Plain == console::Plain_Result::Marked && console::Get_Marked_Real(Fast.File, Fast_Value))) {
+    const console::Fast_Result Plain = console::Get_Plain_Real(Fast.File, Fast_Value);
+    if (Plain == console::Fast_Result::Taken ||
+        (Plain == console::Fast_Result::Marked && console::Get_Marked_Real(Fast.File, Fast_Value))) {
       try {
         console::Literal Lit;
         console::Load_Real(Steps.File, Lit);

@@ -11,10 +11,10 @@
 
 #include "console/extended.hpp"
 #include "console/get_number.hpp"
+#include "fast_real.hpp"
 #include "literal.hpp"
 #include "load.hpp"
 #include "marked_real.hpp"
-#include "plain_real.hpp"
 #include "scan.hpp"
 #include "streams.hpp"
 #include "suite_helpers.hpp"
@@ -55,12 +55,12 @@ TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
   const unsigned char* const Before = Fast.In.File.Next_Byte;
   Extended Value;
   Set_Extended_Mode();
-  const Plain_Result Plain = Get_Plain_Real(Fast.In.File, Value);
-  const bool Marked = Plain == Plain_Result::Marked;
-  EXPECT_EQ(Plain, C.Taken_By == Path::Plain      ? Plain_Result::Taken
-                   : C.Taken_By == Path::Declined ? Plain_Result::Declined
-                                                  : Plain_Result::Marked);
-  const bool Taken = Plain == Plain_Result::Taken || (Marked && Get_Marked_Real(Fast.In.File, Value));
+  const Fast_Result Plain = Get_Plain_Real(Fast.In.File, Value);
+  const bool Marked = Plain == Fast_Result::Marked;
+  EXPECT_EQ(Plain, C.Taken_By == Path::Plain      ? Fast_Result::Taken
+                   : C.Taken_By == Path::Declined ? Fast_Result::Declined
+                                                  : Fast_Result::Marked);
+  const bool Taken = Plain == Fast_Result::Taken || (Marked && Get_Marked_Real(Fast.In.File, Value));
   EXPECT_EQ(Taken, C.Taken_By == Path::Plain || C.Taken_By == Path::Marked);
   if (!Taken) {
     EXPECT_EQ(Fast.In.File.Next_Byte, Before);  // nothing changed
