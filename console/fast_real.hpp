@@ -43,26 +43,27 @@ inline constexpr int Max_Based_Digits = 64;
 static_assert(1 + 2 * Max_Decimal_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 static_assert(1 + 2 * Max_Decimal_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
 
-inline constexpr std::uint64_t Whole_Power_Of_Ten[Max_Decimal_Digits + 1] = {1ull,
-                                                                             10ull,
-                                                                             100ull,
-                                                                             1000ull,
-                                                                             10000ull,
-                                                                             100000ull,
-                                                                             1000000ull,
-                                                                             10000000ull,
-                                                                             100000000ull,
-                                                                             1000000000ull,
-                                                                             10000000000ull,
-                                                                             100000000000ull,
-                                                                             1000000000000ull,
-                                                                             10000000000000ull,
-                                                                             100000000000000ull,
-                                                                             1000000000000000ull,
-                                                                             10000000000000000ull,
-                                                                             100000000000000000ull,
-                                                                             1000000000000000000ull,
-                                                                             10000000000000000000ull};
+// 10^0 .. 10^19 as whole numbers.
+inline constexpr std::uint64_t Whole_Powten[Max_Decimal_Digits + 1] = {1ull,
+                                                                       10ull,
+                                                                       100ull,
+                                                                       1000ull,
+                                                                       10000ull,
+                                                                       100000ull,
+                                                                       1000000ull,
+                                                                       10000000ull,
+                                                                       100000000ull,
+                                                                       1000000000ull,
+                                                                       10000000000ull,
+                                                                       100000000000ull,
+                                                                       1000000000000ull,
+                                                                       10000000000000ull,
+                                                                       100000000000000ull,
+                                                                       1000000000000000ull,
+                                                                       10000000000000000ull,
+                                                                       100000000000000000ull,
+                                                                       1000000000000000000ull,
+                                                                       10000000000000000000ull};
 
 inline bool Is_Field_End(unsigned char C) noexcept { return Is_Blank(C) || C == '\n'; }
 
@@ -172,7 +173,7 @@ inline bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std:
   }
   const std::ptrdiff_t Digits = Integer_Digits + Fraction_Digits;
   if (Digits == 0 || Digits > Max_Decimal_Digits) return false;
-  if (Zeros != 0) F.Whole /= Whole_Power_Of_Ten[Zeros];
+  if (Zeros != 0) F.Whole /= Whole_Powten[Zeros];
   F.Scale = -static_cast<std::int32_t>(Fraction_Digits - Zeros);
 
   std::int32_t Exponent = 0;

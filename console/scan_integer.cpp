@@ -62,7 +62,7 @@ std::uint64_t Scan_Based_Part(Scanner& Scan, Accumulator& Acc) {
     Base = 16;
   }
   Acc.Uval = 0;
-  const int Hash_Pos = Scan.Pos;
+  const int Hash_Loc = Scan.Pos;
   const char Mark = Scan.Current();
   ++Scan.Pos;
   for (;;) {
@@ -70,7 +70,7 @@ std::uint64_t Scan_Based_Part(Scanner& Scan, Accumulator& Acc) {
     if (!Is_Extended_Digit(C)) {
       // Not based after all: the mark is left over.
       Acc.Uval = Base;
-      Scan.Pos = Hash_Pos;
+      Scan.Pos = Hash_Loc;
       return 10;
     }
     const int Digit = Extended_Digit_Value(C);

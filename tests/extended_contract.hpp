@@ -85,7 +85,7 @@ TYPED_TEST_P(Extended_Contract, Comparisons_And_Special_Values_Are_IEEE) {
 TYPED_TEST_P(Extended_Contract, Powers_Of_Ten_Are_Exact) {
   using E = TypeParam;
   E::Set_Mode();
-  constexpr console::Powers_Of_Ten<E> Powers;
+  constexpr console::Powten_Table<E> Powers;
   std::uint64_t Power = 1;
   for (int K = 0; K <= 19; ++K, Power *= 10) EXPECT_TRUE(Powers[K] == E::From_Unsigned(Power)) << K;
   for (int K = 1; K <= console::Max_Power; ++K) EXPECT_TRUE(Powers[K] / Powers[1] == Powers[K - 1]) << K;

@@ -59,7 +59,7 @@ TEST(Invariant_Divisor, Quotients_Of_The_Software_Format_Are_The_Ordinary_Quotie
     if (Y.Is_Nan() || Y.Is_Inf() || Y.Significand() == 0) continue;
     ASSERT_TRUE(test::Same_Fields(X / Soft_Extended::Divisor(Y), X / Y)) << K;
   }
-  constexpr console::Powers_Of_Ten<Soft_Extended> Powers;
+  constexpr console::Powten_Table<Soft_Extended> Powers;
   for (int K = 0; K < 200000; ++K) {
     const Soft_Extended X = Soft(Cases.Operand());
     const int P = static_cast<int>(Cases.Below(23));

@@ -76,7 +76,7 @@ TEST(Soft_Extended, Conversions_Are_Exact) {
         test::Make_Fields(false, static_cast<long>(Cases.Below(70)) - 70, Cases.Bits() | test::Lead_Bit);
     ASSERT_EQ(Soft(F).Truncate(), Exact(F).Truncate()) << test::Show(Soft(F));
   }
-  constexpr console::Powers_Of_Ten<Soft_Extended> Powers;
+  constexpr console::Powten_Table<Soft_Extended> Powers;
   for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(Powers[P], reference::Power_Of_Ten(P))) << P;
   EXPECT_TRUE(Same(Soft_Extended::From_Integer(INT32_MIN), reference::Extended(INT32_MIN)));
 }

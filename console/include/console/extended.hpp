@@ -46,9 +46,9 @@ inline constexpr int Max_Power = 22;
 // below 2^64. Each is also a divisor, which the scan and the image divide
 // by again and again.
 template <class Format>
-class Powers_Of_Ten {
+class Powten_Table {
  public:
-  constexpr Powers_Of_Ten() noexcept {
+  constexpr Powten_Table() noexcept {
     std::uint64_t Five_To_K = 1;
     for (int K = 0; K <= Max_Power; ++K) {
       Values_[K] = Format::From_Scaled(Five_To_K, K);
@@ -65,7 +65,7 @@ class Powers_Of_Ten {
   typename Format::Divisor Divisors_[Max_Power + 1]{};
 };
 
-inline constexpr Powers_Of_Ten<Extended> Powten{};
+inline constexpr Powten_Table<Extended> Powten{};
 
 inline void Set_Extended_Mode() noexcept { Extended::Set_Mode(); }
 
