@@ -5,26 +5,77 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
 
+#include "console/extended.hpp"
+#include "console/line_text.hpp"
+#include "console/soft/extended_format.hpp"
+#include "console/soft/invariant_divisor.hpp"
 #include "console/wide_unsigned.hpp"
 
 namespace {
 
-// A dividend whose high word is not below the divisor: the quotient would
-// not fit 64 bits. The operands come through volatiles, so that the calls
-// happen when the test runs.
-TEST(Preconditions_DeathTest, A_Quotient_Too_Wide_Stops_The_Program_In_A_Checked_Build) {
+// The operands come through volatiles, so that the calls happen when the
+// test runs.
+volatile std::uint64_t Five = 5, Zero = 0;
+volatile int Sixty_Four = 64;
+
+struct Broken {
+  const char* Condition;  // as the report gives it
+  std::function<void()> Call;
+};
+
+void PrintTo(const Broken& B, std::ostream* Stream) { *Stream << '"' << B.Condition << '"'; }
+
+// The report's line, as a pattern that matches its text alone.
+std::string Report_Of(const char* Condition) {
+  std::string Pattern = "precondition failed: ";
+  for (const char* C = Condition; *C != '\0'; ++C) {
+    if (std::strchr("\\^$.|?*+()[]{}", *C) != nullptr) Pattern += '\\';
+    Pattern += *C;
+  }
+  return Pattern;
+}
+
+class Preconditions_DeathTest : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(Preconditions_DeathTest, A_Broken_One_Stops_The_Program_In_A_Checked_Build) {
 #if defined(SKYTALLY_CHECKED_BUILD) && !defined(SKYTALLY_CHECKS)
   FAIL() << "a checked build with its preconditions compiled out";
 #elif defined(SKYTALLY_CHECKS)
-  volatile std::uint64_t High = 5, Low = 0, D = 5;
-  EXPECT_DEATH(static_cast<void>(console::wide::Narrow_Quotient(High, Low, D)),
-               "precondition failed: High < D");
-  EXPECT_DEATH(static_cast<void>(console::wide::Quotient_In_Words(High, Low, D)),
-               "precondition failed: High < D");
+  EXPECT_DEATH(GetParam().Call(), Report_Of(GetParam().Condition));
 #else
   GTEST_SKIP() << "the preconditions are compiled out of this build";
 #endif
 }
+
+using console::soft::Invariant_Divisor;
+using Soft = console::soft::Extended;
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, Preconditions_DeathTest,
+    ::testing::Values(
+        // A dividend whose high word is not below the divisor: the quotient
+        // would not fit 64 bits.
+        Broken{"High < D", [] { static_cast<void>(console::wide::Narrow_Quotient(Five, 0, Five)); }},
+        Broken{"High < D", [] { static_cast<void>(console::wide::Quotient_In_Words(Five, 0, Five)); }},
+        Broken{"High < D_", [] { static_cast<void>(Invariant_Divisor<std::uint8_t>(0x80).Divide(0x80, 0)); }},
+        // A divisor without its top bit has no reciprocal of one word.
+        Broken{"(D >> (Bits<Word> - 1)) != 0",
+               [] { static_cast<void>(Invariant_Divisor<std::uint64_t>(Five)); }},
+        Broken{"Y.Biased_Exponent() != Max_Biased && Y.Significand() != 0",
+               [] { static_cast<void>(Soft::Divisor(Soft::From_Unsigned(Zero))); }},
+        Broken{"N >= 0 && N <= 63", [] { static_cast<void>(Soft::From_Scaled(1, Sixty_Four)); }},
+        Broken{"N >= 0 && N <= 63", [] { static_cast<void>(console::Extended::From_Scaled(1, Sixty_Four)); }},
+        Broken{"M != 0",
+               [] { static_cast<void>(console::soft::detail::Round_And_Pack(false, 0, Zero, false)); }},
+        Broken{"Keep <= Length()", [] {
+                 console::Line_Text Line;
+                 Line.Assign("ab");
+                 Line.Replace_After(3, "c");
+               }}));
 
 }  // namespace

@@ -3,15 +3,12 @@
 // program at once with the condition and its place.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace console::detail {
 
-[[noreturn]] inline void Precondition_Failed(const char* Condition, const char* File, int Line) noexcept {
-  std::fprintf(stderr, "%s:%d: precondition failed: %s\n", File, Line, Condition);
-  std::abort();
-}
+// Says on the standard error which condition failed, and where, then
+// aborts. Out of line, so that each check costs its place a test and a
+// call.
+[[noreturn]] void Precondition_Failed(const char* Condition, const char* File, int Line) noexcept;
 
 }  // namespace console::detail
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/expects.hpp"
+
 namespace console {
 
 class Line_Text {
@@ -22,8 +24,10 @@ class Line_Text {
   // Text joins the end of the text.
   void Append(std::string_view Text) { Line_.insert(Line_.size() - 1, Text); }
 
-  // What follows the first Keep characters becomes Text.
+  // What follows the first Keep characters, Keep at most the length,
+  // becomes Text.
   void Replace_After(std::size_t Keep, std::string_view Text) {
+    SKYTALLY_EXPECTS(Keep <= Length());
     Line_.resize(Keep + Text.size() + 1);
     Text.copy(Line_.data() + Keep, Text.size());
     Line_.back() = '\n';

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/expects.hpp"
 #include "console/soft/invariant_divisor.hpp"
 #include "console/wide_unsigned.hpp"
 
@@ -39,8 +40,8 @@ class Extended {
 
   // M * 2^N, for N in 0 .. 63: exact.
   static constexpr Extended From_Scaled(std::uint64_t M, int N) noexcept {
+    SKYTALLY_EXPECTS(N >= 0 && N <= 63);
     const Extended R = From_Unsigned(M);
-    SKYTALLY_EXPECTS(M == 0 || (R.Biased_Exponent() + N >= 1 && R.Biased_Exponent() + N < 0x7FFF));
     return M == 0 ? R
                   : From_Fields(false, static_cast<std::uint16_t>(R.Biased_Exponent() + N), R.Significand_);
   }
@@ -100,14 +101,21 @@ class Extended::Divisor {
  public:
   constexpr Divisor() noexcept : Divisor(From_Unsigned(1)) {}
   constexpr explicit Divisor(Extended Y) noexcept
-      : E_((Y.Biased_Exponent() == 0 ? 1 : Y.Biased_Exponent()) - Bias - 63 -
-           __builtin_clzll(Y.Significand())),
+      : E_(Exponent_Of(Y)),
         M_(Y.Significand() << __builtin_clzll(Y.Significand())),
         Negative_(Y.Sign_Bit()) {}
 
   friend Extended operator/(Extended A, const Divisor& B) noexcept;
 
  private:
+  // The exponent of Y's significand brought to its leading bit, checked
+  // first: Y finite and nonzero.
+  static constexpr int Exponent_Of(Extended Y) noexcept {
+    SKYTALLY_EXPECTS(Y.Biased_Exponent() != Max_Biased && Y.Significand() != 0);
+    return (Y.Biased_Exponent() == 0 ? 1 : Y.Biased_Exponent()) - Bias - 63 -
+           __builtin_clzll(Y.Significand());
+  }
+
   // The value is (-1)^Negative_ * M_ * 2^E_, M_'s top bit set.
   int E_;
   Invariant_Divisor<std::uint64_t> M_;
@@ -121,7 +129,8 @@ namespace detail {
 
 using U128 = wide::Unsigned;
 
-constexpr std::uint64_t Top_Bit = std::uint64_t{1} << 63;
+// The significand's explicit leading bit.
+constexpr std::uint64_t Leading_Bit = std::uint64_t{1} << 63;
 
 constexpr int Max_Unbiased = Extended::Bias;  // of the leading bit
 
@@ -138,7 +147,7 @@ inline Unpacked Unpack(Extended X) noexcept {
 }
 
 inline Extended Infinity(bool Negative) noexcept {
-  return Extended::From_Fields(Negative, Extended::Max_Biased, Top_Bit);
+  return Extended::From_Fields(Negative, Extended::Max_Biased, Leading_Bit);
 }
 
 inline Extended Zero(bool Negative) noexcept { return Extended::From_Fields(Negative, 0, 0); }
@@ -153,7 +162,9 @@ inline Extended Quiet(Extended X) noexcept {
   return Extended::From_Fields(X.Sign_Bit(), Extended::Max_Biased, X.Significand() | 0x4000000000000000ull);
 }
 
+// M not zero.
 inline int Leading_Zeros(U128 M) noexcept {
+  SKYTALLY_EXPECTS(M != 0);
   const auto High = static_cast<std::uint64_t>(M >> 64);
   if (High != 0) return __builtin_clzll(High);
   return 64 + __builtin_clzll(static_cast<std::uint64_t>(M));
@@ -179,7 +190,7 @@ constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
 // infinity beyond the largest finite value.
 inline Extended Pack_Normal(bool Negative, long Unbiased, std::uint64_t Significand, bool Round_Up) noexcept {
   if (Round_Up && ++Significand == 0) {
-    Significand = Top_Bit;
+    Significand = Leading_Bit;
     ++Unbiased;
   }
   if (Unbiased > Max_Unbiased) return Infinity(Negative);
@@ -197,6 +208,7 @@ constexpr bool Rounds_Up(std::uint64_t Keep, std::uint64_t Below, bool Sticky) n
 // to even at 64 bits, or fewer bits below the normal range; infinity
 // beyond the largest finite value.
 inline Extended Round_And_Pack(bool Negative, int E, U128 M, bool Sticky) noexcept {
+  SKYTALLY_EXPECTS(M != 0);
   const int Shift_Up = Leading_Zeros(M);
   M <<= Shift_Up;
   E -= Shift_Up;  // M * 2^E with the leading bit at 127
@@ -212,7 +224,7 @@ inline Extended Round_And_Pack(bool Negative, int E, U128 M, bool Sticky) noexce
   const U128 Rounded = Round_Half_Even(M, Drop > 129 ? 129 : static_cast<int>(Drop), Sticky);
   auto Keep = static_cast<std::uint64_t>(Rounded);
   // A carry into the leading bit makes it the smallest normal.
-  return Extended::From_Fields(Negative, (Keep & Top_Bit) != 0 ? 1 : 0, Keep);
+  return Extended::From_Fields(Negative, (Keep & Leading_Bit) != 0 ? 1 : 0, Keep);
 }
 
 // Magnitude order of two finite values.
@@ -262,7 +274,7 @@ inline Extended Extended::From_Single(float V) noexcept {
   if (Biased == 0xFF) {
     if (Fraction == 0) return detail::Infinity(Negative);
     return From_Fields(Negative, Max_Biased,
-                       detail::Top_Bit | 0x4000000000000000ull | (std::uint64_t{Fraction} << 40));
+                       detail::Leading_Bit | 0x4000000000000000ull | (std::uint64_t{Fraction} << 40));
   }
   if (Biased == 0 && Fraction == 0) return detail::Zero(Negative);
   // M * 2^E exactly; every single value is a normal extended value.
@@ -308,6 +320,7 @@ namespace detail {
 // has exactly 64 bits; the remainder settles the rounding.
 template <class Division>
 inline Extended Divide_Finite(bool Negative, Unpacked X, Unpacked Y, const Division& Divide) noexcept {
+  SKYTALLY_EXPECTS(X.M != 0 && (Y.M & Leading_Bit) != 0);
   const int X_Shift = __builtin_clzll(X.M);
   X.M <<= X_Shift;
   const bool Up_64 = X.M < Y.M;
@@ -439,7 +452,7 @@ inline std::uint32_t Other_Single_Bits(Extended X) noexcept {
 
 inline float Extended::To_Single() const noexcept {
   const int Exponent = Biased_Exponent() - Bias;
-  const std::uint32_t Bits = Exponent >= -126 && Exponent <= 127 && (Significand_ & detail::Top_Bit) != 0
+  const std::uint32_t Bits = Exponent >= -126 && Exponent <= 127 && (Significand_ & detail::Leading_Bit) != 0
                                  ? detail::Normal_Single_Bits(Sign_Bit(), Exponent, Significand_)
                                  : detail::Other_Single_Bits(*this);
   float V;

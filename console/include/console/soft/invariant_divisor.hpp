@@ -15,6 +15,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "console/expects.hpp"
 #include "console/wide_unsigned.hpp"
 
 namespace console::soft {
@@ -36,10 +37,10 @@ struct Double_Word {
   Word Low;
 };
 
-// The full product of two words. Narrow words compute in 64 bits, never
-// in int, into which they would be promoted.
+// The product of two words in two words. Narrow words compute in 64 bits,
+// never in int, into which they would be promoted.
 template <class Word>
-constexpr Double_Word<Word> Full_Product(Word A, Word B) noexcept {
+constexpr Double_Word<Word> Double_Word_Product(Word A, Word B) noexcept {
   if constexpr (Bits<Word> <= 32) {
     const std::uint64_t P = std::uint64_t{A} * B;
     return {static_cast<Word>(P >> Bits<Word>), static_cast<Word>(P)};
@@ -59,6 +60,7 @@ constexpr Word Low_Product(Word A, Word B) noexcept {
 // dividend (B - 1 - D) * B + (B - 1), by the ordinary division, once.
 template <class Word>
 constexpr Word Reciprocal(Word D) noexcept {
+  SKYTALLY_EXPECTS((D >> (Bits<Word> - 1)) != 0);
   constexpr Word All_Ones = std::numeric_limits<Word>::max();
   const auto Not_D = static_cast<Word>(All_Ones - D);
   if constexpr (Bits<Word> <= 32) {
@@ -75,10 +77,10 @@ class Invariant_Divisor {
   static_assert(std::is_unsigned_v<Word> && divisor_detail::Bits<Word> <= 64, "an unsigned word");
 
  public:
-  static constexpr Word Top_Bit = Word{1} << (divisor_detail::Bits<Word> - 1);
+  static constexpr Word Word_Top_Bit = Word{1} << (divisor_detail::Bits<Word> - 1);
 
   // D with its top bit set; the default divides by the top bit alone.
-  constexpr Invariant_Divisor() noexcept : Invariant_Divisor(Top_Bit) {}
+  constexpr Invariant_Divisor() noexcept : Invariant_Divisor(Word_Top_Bit) {}
   constexpr explicit Invariant_Divisor(Word D) noexcept : D_(D), V_(divisor_detail::Reciprocal(D)) {}
 
   constexpr Word Value() const noexcept { return D_; }
@@ -88,7 +90,8 @@ class Invariant_Divisor {
   // one below the true one at most, or one above, and the remainder tells
   // which; the second correction is rare.
   constexpr Quotient_Remainder<Word> Divide(Word High, Word Low) const noexcept {
-    const divisor_detail::Double_Word<Word> P = divisor_detail::Full_Product(V_, High);
+    SKYTALLY_EXPECTS(High < D_);
+    const divisor_detail::Double_Word<Word> P = divisor_detail::Double_Word_Product(V_, High);
     // Estimate: P + (High + 1) * 2^Bits + Low, modulo 2^(2 Bits).
     const auto Estimate_Low = static_cast<Word>(P.Low + Low);
     const Word Carry = Estimate_Low < Low ? 1 : 0;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "console/expects.hpp"
+
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
 static_assert(std::numeric_limits<long double>::max_exponent == 16384,
               "long double must have a 15-bit exponent");
@@ -34,6 +36,7 @@ class Extended {
   }
   // M * 2^N, for N in 0 .. 63: exact.
   static constexpr Extended From_Scaled(std::uint64_t M, int N) noexcept {
+    SKYTALLY_EXPECTS(N >= 0 && N <= 63);
     return Extended(static_cast<long double>(M) * static_cast<long double>(std::uint64_t{1} << N));
   }
 
