@@ -4,9 +4,9 @@
 # The libraries are Debian's multiarch ones for the machine (MULTIARCH names
 # them where that differs from the triple), and the programs run under the
 # qemu-user program EMULATOR where the machine needs one, with those
-# libraries (-L /): under the emulator, the cross toolchains' own C
-# libraries fail on some machines (on arm64 no second thread starts, on
-# ppc64el every program aborts with "stack smashing detected").
+# libraries (-L /), not with the cross toolchains' own C libraries, which
+# fail under the emulator on some machines (the README's Platforms notes
+# say how).
 #
 # DEBIAN_ROOT takes them instead from a root of Debian's packages for the
 # machine (debian-root.cmake), in a folder of its own, ARCH-SUITE, in the

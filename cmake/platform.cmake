@@ -17,7 +17,7 @@ else()
 endif()
 # The processors whose signal context the fault handler knows are those
 # of skytally/linux/processor.hpp: a processor it does not know stops the
-# configure here rather than the build.
+# configure here rather than the build, with the header's own #error.
 if(SKYTALLY_SYSTEM STREQUAL "linux")
   include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_INCLUDES ${PROJECT_SOURCE_DIR}/skytally/linux)
@@ -26,9 +26,10 @@ if(SKYTALLY_SYSTEM STREQUAL "linux")
 int main() { return 0; }" SKYTALLY_PROCESSOR_KNOWN)
   unset(CMAKE_REQUIRED_INCLUDES)
   if(NOT SKYTALLY_PROCESSOR_KNOWN)
-    message(FATAL_ERROR "skytally has not been ported to the processor ${CMAKE_SYSTEM_PROCESSOR}: the fault "
-            "handler needs the stack pointer of its signal context in skytally/linux/processor.hpp "
-            "(CONTRIBUTING.md, Adding a machine).")
+    file(STRINGS ${PROJECT_SOURCE_DIR}/skytally/linux/processor.hpp unknown_processor REGEX "^#error ")
+    string(REGEX REPLACE "^#error \"(.*)\"$" "\\1" unknown_processor "${unknown_processor}")
+    message(FATAL_ERROR "${CMAKE_SYSTEM_PROCESSOR}: ${unknown_processor}, in skytally/linux/processor.hpp, "
+            "for the fault handler (CONTRIBUTING.md, Adding a machine).")
   endif()
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")

@@ -62,7 +62,7 @@ inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
 #elif defined(__hppa__)
   return static_cast<std::uintptr_t>(M.sc_gr[30]);
 #else
-#error "skytally has not been ported to this processor: the stack pointer of its signal context goes here"
+#error "skytally has not been ported to this processor: its signal context's stack pointer goes here"
 #endif
 #endif
 }
