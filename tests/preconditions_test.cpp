@@ -30,8 +30,9 @@ struct Broken {
 
 void PrintTo(const Broken& B, std::ostream* Stream) { *Stream << '"' << B.Condition << '"'; }
 
-// The report's line, as a pattern that matches its text alone.
-std::string Report_Of(const char* Condition) {
+// The report's line, as a pattern that matches its text alone (for the
+// checked builds only).
+[[maybe_unused]] std::string Report_Of(const char* Condition) {
   std::string Pattern = "precondition failed: ";
   for (const char* C = Condition; *C != '\0'; ++C) {
     if (std::strchr("\\^$.|?*+()[]{}", *C) != nullptr) Pattern += '\\';
