@@ -1,7 +1,6 @@
 #include "console/put_text.hpp"
 
-#include <cstring>
-
+#include "console/copy_text.hpp"
 #include "console/errors.hpp"
 #include "platform.hpp"
 #include "write.hpp"
@@ -16,27 +15,6 @@ constexpr std::size_t Line_Chunk = 512;
 void Advance_Col(Text_File& File, std::size_t Length) noexcept {
   Count_Up(File.Col,
            Length >= static_cast<std::size_t>(Count_Last) ? Count_Last : static_cast<Count>(Length));
-}
-
-// The line's text into the line buffer, in 16-byte pieces with the last
-// one overlapping and the shorter texts in two overlapping pieces. For a
-// length bounded as this one is, the compiler's own copy is a string
-// instruction whose start-up alone costs more than a prompt's copy.
-void Copy_Text(char* To, const char* From, std::size_t Length) noexcept {
-  if (Length >= 16) {
-    for (std::size_t K = 0; K + 16 < Length; K += 16) std::memcpy(To + K, From + K, 16);
-    std::memcpy(To + Length - 16, From + Length - 16, 16);
-  } else if (Length >= 8) {
-    std::memcpy(To, From, 8);
-    std::memcpy(To + Length - 8, From + Length - 8, 8);
-  } else if (Length >= 4) {
-    std::memcpy(To, From, 4);
-    std::memcpy(To + Length - 4, From + Length - 4, 4);
-  } else if (Length != 0) {
-    To[0] = From[0];
-    To[Length / 2] = From[Length / 2];
-    To[Length - 1] = From[Length - 1];
-  }
 }
 
 // One byte to the stream's descriptor.

@@ -1,6 +1,7 @@
 #include "dialogue.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 #include "average.hpp"
 #include "console/errors.hpp"
@@ -28,13 +29,16 @@ void Increment(std::int32_t& Counter, const char* Message) {
 }
 
 // The month prompt is "Enter the precipitation for year: ", the year's
-// image, " the month number: " and the month's image. The part up to the
-// month stays the same for a year: it is made once a year, and each month
-// replaces only what follows it.
+// image, " the month number: " and the month's image. Its head stays the
+// same for every prompt: it is written once, after the question. The year
+// part stays the same for a year: it is written after the head once a
+// year, and each month replaces only what follows it.
+constexpr std::string_view Prompt_Head = "Enter the precipitation for year: ";
+constexpr std::string_view Month_Label = " the month number: ";
+
 std::size_t Set_Year_Part(Line_Text& Prompt, std::int32_t Year) {
-  Prompt.Assign("Enter the precipitation for year: ");
-  Prompt.Append(Image_Integer(Year).View());
-  Prompt.Append(" the month number: ");
+  Prompt.Replace_After(Prompt_Head.size(), Image_Integer(Year).View());
+  Prompt.Replace_After(Prompt.Length(), Month_Label);
   return Prompt.Length();
 }
 
@@ -68,6 +72,7 @@ void skytally(const Dialogue_Start& Start) {
   Prompt.Assign("For how many years to collect rain data?");
   Put_Line(Prompt);
   Get(Years_To_Collect);
+  Prompt.Assign(Prompt_Head);
 
   do {
     Put("We are on the ");

@@ -89,7 +89,7 @@ TEST(Put_Text, A_Line_Text_Goes_Out_As_Edited) {
   Put_Line(&Out.File, Line);
   Line.Assign("For how many");
   Put_Line(&Out.File, Line);
-  Line.Append(" years");
+  Line.Replace_After(Line.Length(), " years");
   Put_Line(&Out.File, Line);
   const std::size_t Keep = Line.Length();
   for (const char* Image : {" 9", " 10", " 1", ""}) {
