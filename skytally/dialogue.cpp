@@ -30,9 +30,9 @@ void Increment(std::int32_t& Counter, const char* Message) {
 
 // The month prompt is "Enter the precipitation for year: ", the year's
 // image, " the month number: " and the month's image. Its head stays the
-// same for every prompt: it is written once, after the question. The year
-// part stays the same for a year: it is written after the head once a
-// year, and each month replaces only what follows it.
+// same for every prompt: it is written once, after the first year line.
+// The year part stays the same for a year: it is written after the head
+// once a year, and each month replaces only what follows it.
 constexpr std::string_view Prompt_Head = "Enter the precipitation for year: ";
 constexpr std::string_view Month_Label = " the month number: ";
 
@@ -72,12 +72,12 @@ void skytally(const Dialogue_Start& Start) {
   Prompt.Assign("For how many years to collect rain data?");
   Put_Line(Prompt);
   Get(Years_To_Collect);
-  Prompt.Assign(Prompt_Head);
 
   do {
     Put("We are on the ");
     Put(Year, Default_Width, Default_Base);
     Put_Line("year");
+    if (Year == Start.Year) Prompt.Assign(Prompt_Head);
     const std::size_t Year_Part = Set_Year_Part(Prompt, Year);
     do {
       Set_Month_Prompt(Prompt, Year_Part, Months.Of[Month]);

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"N >= 0 && N <= 63", [] { static_cast<void>(console::Extended::From_Scaled(1, Sixty_Four)); }},
         Broken{"M != 0",
                [] { static_cast<void>(console::soft::detail::Round_And_Pack(false, 0, Zero, false)); }},
-        Broken{"Keep <= Length()", [] {
+        Broken{"Keep <= Length_", [] {
                  console::Line_Text Line;
                  Line.Assign("ab");
                  Line.Replace_After(3, "c");
