@@ -14,6 +14,7 @@
 #include "console/extended.hpp"
 #include "console/text_file.hpp"
 #include "literal.hpp"
+#include "long_real.hpp"
 #include "scale_decimal.hpp"
 
 namespace console {
@@ -97,16 +98,31 @@ inline bool Is_Inner_Underscore(const unsigned char* P, const unsigned char* Fir
   return *P == '_' && P != First && P + 1 != End && Is_Numeral_Digit(P[1]);
 }
 
-// A run of decimal digits, in the marked form with single underscores
-// between them, appended to Whole, ten times Whole plus the digit each;
-// the count of digits. Past nineteen digits Whole wraps; the caller counts
-// the digits and gives the figure up.
+// The end of the bytes to look at for at most N more digits.
+inline const unsigned char* Stop_After(const unsigned char* P, const unsigned char* End,
+                                       std::ptrdiff_t N) noexcept {
+  return End - P > N ? P + N : End;
+}
+
+// Where a run of digits may go: in the plain form at most Budget more
+// digits, where a further digit hands the figure to the long path; in
+// the marked form, whose underscores are not digits, to the end of the
+// block, and past nineteen digits the caller gives the figure up.
 template <Numeral_Form Form>
-inline std::ptrdiff_t Take_Digits(const unsigned char*& P, const unsigned char* End,
-                                  std::uint64_t& Whole) noexcept {
+inline const unsigned char* Digit_Stop(const unsigned char* P, const unsigned char* End,
+                                       std::ptrdiff_t Budget) noexcept {
+  return Form == Numeral_Form::Plain ? Stop_After(P, End, Budget) : End;
+}
+
+// A run of decimal digits up to Stop, in the marked form with single
+// underscores between them, appended to Whole, ten times Whole plus the
+// digit each; the count of digits. Past nineteen digits Whole wraps.
+template <Numeral_Form Form>
+inline std::ptrdiff_t Take_Digits(const unsigned char*& P, const unsigned char* Stop,
+                                  const unsigned char* End, std::uint64_t& Whole) noexcept {
   const unsigned char* const First = P;
   std::ptrdiff_t Underscores = 0;
-  for (; P != End; ++P) {
+  for (; P != Stop; ++P) {
     unsigned D = *P - unsigned{'0'};
     if (D > 9) {
       if (Form == Numeral_Form::Plain || !Is_Inner_Underscore<Is_Digit>(P, First, End)) break;
@@ -149,11 +165,14 @@ inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End,
   return Digits != 0;
 }
 
-// A figure's value as the scan builds it: a whole number times a power of
-// ten.
+// A figure's value as the scan builds it, a whole number times a power of
+// ten; how many zeros after the point the scan holds back at its end; and
+// where its digits after the point start (null before a point).
 struct Figure {
   std::uint64_t Whole = 0;
   std::int32_t Scale = 0;
+  std::int32_t Held = 0;
+  const unsigned char* Fraction_Start = nullptr;
 };
 
 // The rest of a decimal figure after its digits before the point
@@ -165,16 +184,16 @@ template <Numeral_Form Form>
 inline bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std::ptrdiff_t Integer_Digits,
                          Figure& F) noexcept {
   std::ptrdiff_t Fraction_Digits = 0;
-  std::int32_t Zeros = 0;
   if (P != End && *P == '.') {
-    const unsigned char* const Fraction_Start = ++P;
-    Fraction_Digits = Take_Digits<Form>(P, End, F.Whole);
-    Zeros = Held_Back_Zeros<Form>(Fraction_Start, P);
+    F.Fraction_Start = ++P;
+    Fraction_Digits =
+        Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits - Integer_Digits), End, F.Whole);
+    F.Held = Held_Back_Zeros<Form>(F.Fraction_Start, P);
   }
   const std::ptrdiff_t Digits = Integer_Digits + Fraction_Digits;
   if (Digits == 0 || Digits > Max_Decimal_Digits) return false;
-  if (Zeros != 0) F.Whole /= Whole_Powten[Zeros];
-  F.Scale = -static_cast<std::int32_t>(Fraction_Digits - Zeros);
+  if (F.Held != 0) F.Whole /= Whole_Powten[F.Held];
+  F.Scale = -static_cast<std::int32_t>(Fraction_Digits - F.Held);
 
   std::int32_t Exponent = 0;
   if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
@@ -243,13 +262,23 @@ template <Numeral_Form Form>
   const bool Negative = *P == '-';
   if (*P == '+' || *P == '-') ++P;
   Figure F;
-  const std::ptrdiff_t Integer_Digits = Take_Digits<Form>(P, End, F.Whole);
+  const std::ptrdiff_t Integer_Digits =
+      Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits), End, F.Whole);
   const bool Based = Form == Numeral_Form::Marked && P != End && Is_Base_Mark(*P);
   if (!(Based ? Take_Based(P, End, Integer_Digits, F) : Take_Decimal<Form>(P, End, Integer_Digits, F)) ||
       P == End)
     return Fast_Result::Declined;
-  if (!Is_Field_End(*P))
-    return Form == Numeral_Form::Plain && Is_Numeral_Mark(*P) ? Fast_Result::Marked : Fast_Result::Declined;
+  if (!Is_Field_End(*P)) {
+    if constexpr (Form == Numeral_Form::Plain) {
+      // A digit right after a run: the run stopped at its 19th digit.
+      if (Is_Digit(*P)) {
+        const Long_Start From{Start, F.Fraction_Start, F.Whole, F.Scale, F.Held, Line, Col, Negative};
+        return Get_Long_Real(File, From, P, Value) ? Fast_Result::Taken : Fast_Result::Declined;
+      }
+      if (Is_Numeral_Mark(*P)) return Fast_Result::Marked;
+    }
+    return Fast_Result::Declined;
+  }
 
   const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(F.Whole), F.Scale);
   Value = Negative ? -Magnitude : Magnitude;
@@ -273,11 +302,13 @@ template <Numeral_Form Form>
 // end-of-field check would (the same position, Col and Line), puts the
 // scan's value in Value (before the single-precision test) and returns
 // Taken. On anything else (an underscore, a based literal, a form feed, a
-// carriage return, the end of the block, more digits, a longer exponent,
-// any other character after the figure) it changes nothing and returns
+// carriage return, the end of the block, a longer exponent, any other
+// character after the figure) it changes nothing and returns
 // Declined, and the specified steps read the figure; or Marked, where the
 // figure stopped at an underscore or a base mark, and the second fast
-// path (marked_real.hpp) tries it first.
+// path (marked_real.hpp) tries it first. A figure of more than 19 digits
+// it hands to the long path (long_real.hpp), which takes it or declines
+// it as the first path would.
 //
 // The caller sets the extended format's mode (Set_Extended_Mode) first.
 // Inline: the value stays in the arithmetic unit up to the

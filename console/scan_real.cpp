@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "console/extended.hpp"
+#include "real_digits.hpp"
 #include "scale_decimal.hpp"
 #include "scan.hpp"
 #include "scan_common.hpp"
@@ -8,21 +9,6 @@
 namespace console {
 
 namespace {
-
-// Base raised to a whole power N by repeated squaring, every step rounded
-// to the extended format; a negative power gives the reciprocal.
-Extended Power_Of_Base(Extended Base, std::int32_t N) noexcept {
-  const bool Negative = N < 0;
-  Extended Result = Powten[0];
-  Extended Factor = Base;
-  for (;;) {
-    if (N % 2 != 0) Result = Result * Factor;
-    N /= 2;
-    if (N == 0) break;
-    Factor = Factor * Factor;
-  }
-  return Negative ? Powten[0] / Result : Result;
-}
 
 // Scale plus an exponent, without wrap-around; only the low end can be
 // passed, and there every value gives the same zero.
@@ -42,62 +28,15 @@ class Real_Scan {
       Scan_Based();
     } else {
       Scan_Decimal();
-      Uval_ = Scale_Decimal(Uval_, Scale_);
+      Digits_.Uval = Scale_Decimal(Digits_.Uval, Digits_.Scale);
     }
     if (Bad_Base_) Scan_.Bad_Value(Base_Fault_);
 
     Pos = Scan_.Pos;
-    return Scan_.Minus ? -Uval_ : Uval_;
+    return Scan_.Minus ? -Digits_.Uval : Digits_.Uval;
   }
 
  private:
-  // While Uval is the whole number Whole_ and Whole_ * Base + D stays
-  // below 2^64 (Exact_Whole_Limit), the step Uval * Base + D is exact in
-  // the extended format: it is taken on the integer, and the value is
-  // carried back when the digits end or an inexact step comes. The fast
-  // paths of the real Get (fast_real.hpp) take only figures whose whole
-  // number is exact, decimal ones by counting at most 19 digits and based
-  // ones by this limit, and must give these bits.
-
-  void Carry_Back() noexcept {
-    if (Whole_Valid_) Uval_ = Extended::From_Unsigned(Whole_);
-  }
-
-  void Next_Digit(int D, unsigned Base) noexcept {
-    if (Whole_Valid_ && Whole_ <= Exact_Whole_Limit) {
-      Whole_ = Whole_ * Base + static_cast<std::uint64_t>(D);
-      return;
-    }
-    Carry_Back();
-    Whole_Valid_ = false;
-    Uval_ = Uval_ * Extended::From_Unsigned(Base) + Extended::From_Integer(D);
-  }
-
-  // Zero digits after the point are held back until a non-zero digit
-  // follows, so trailing zeros never touch the value; true for a digit
-  // held back.
-  bool Held_Back(int D) noexcept {
-    if (D != 0 || After_Point_ != 1) return false;
-    ++Num_Saved_Zeroes_;
-    return true;
-  }
-
-  // Before a non-zero digit, the zeros held back join the value: in the
-  // steps of the decimal scaling in a decimal literal, times a power of
-  // the base in a based one.
-  template <bool Decimal>
-  void Apply_Saved_Zeroes(unsigned Base) noexcept {
-    Carry_Back();
-    Whole_Valid_ = false;
-    if constexpr (Decimal) {
-      Uval_ = Scale_Decimal(Uval_, Num_Saved_Zeroes_);
-    } else {
-      Uval_ = Uval_ * Power_Of_Base(Extended::From_Unsigned(Base), Num_Saved_Zeroes_);
-    }
-    Scale_ -= Num_Saved_Zeroes_;
-    Num_Saved_Zeroes_ = 0;
-  }
-
   // The digits before the point or the base mark. A literal may also
   // start at a point, when a digit follows it.
   void Scan_Leading_Digits() {
@@ -114,7 +53,7 @@ class Real_Scan {
     for (;;) {
       const int D = Scan_.Current() - '0';
       ++Scan_.Pos;
-      Decimal_Digit(D);
+      Digits_.Decimal_Digit(D);
       if (Scan_.At_End()) break;
       const char C = Scan_.Current();
       if (C == '_') {
@@ -123,25 +62,16 @@ class Real_Scan {
         break;
       }
     }
-    Carry_Back();
-  }
-
-  // One decimal digit: a zero after the point is held back; any other
-  // digit first applies the zeros held back, then joins the value.
-  void Decimal_Digit(int D) noexcept {
-    if (Held_Back(D)) return;
-    if (Num_Saved_Zeroes_ > 0) Apply_Saved_Zeroes<true>(10);
-    Next_Digit(D, 10);
-    Scale_ -= After_Point_;
+    Digits_.Carry_Back();
   }
 
   void Scan_Decimal() {
-    After_Point_ = 1;
+    Digits_.After_Point = 1;
     if (!Scan_.At_End() && Scan_.Current() == '.') {
       ++Scan_.Pos;
       if (!Scan_.At_End() && Is_Digit(Scan_.Current())) Scanf();
     }
-    Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
+    Digits_.Scale = Add_Exponent(Digits_.Scale, Scan_.Scan_Exponent());
   }
 
   // The base out of range or a digit not below it: noted, and reported
@@ -157,22 +87,22 @@ class Real_Scan {
   // exact.
   void Scan_Based() {
     const unsigned Base = Take_Base();
-    Whole_ = 0;
-    Whole_Valid_ = true;
-    Uval_ = Extended();
+    Digits_.Whole = 0;
+    Digits_.Whole_Valid = true;
+    Digits_.Uval = Extended();
     const char Mark = Scan_.Current();
     ++Scan_.Pos;
     if (Scan_.Current() == '.') {
-      After_Point_ = 1;
+      Digits_.After_Point = 1;
       ++Scan_.Pos;
     }
     Scan_Based_Digits(Base, Mark);
-    Carry_Back();
-    Scale_ = Add_Exponent(Scale_, Scan_.Scan_Exponent());
+    Digits_.Carry_Back();
+    Digits_.Scale = Add_Exponent(Digits_.Scale, Scan_.Scan_Exponent());
     if (Base == 10) {
-      Uval_ = Scale_Decimal(Uval_, Scale_);
-    } else if (Scale_ != 0) {  // at 0 the power is 1, which leaves Uval_ as it is
-      Uval_ = Uval_ * Power_Of_Base(Extended::From_Unsigned(Base), Scale_);
+      Digits_.Uval = Scale_Decimal(Digits_.Uval, Digits_.Scale);
+    } else if (Digits_.Scale != 0) {  // at 0 the power is 1, which leaves Uval as it is
+      Digits_.Uval = Digits_.Uval * Power_Of_Base(Extended::From_Unsigned(Base), Digits_.Scale);
     }
   }
 
@@ -180,11 +110,11 @@ class Real_Scan {
   // and the digits are read in base 16. The digits before the mark are a
   // whole number, exact unless they passed 2^64, far above 16.
   unsigned Take_Base() noexcept {
-    if (!Whole_Valid_ || Whole_ < 2 || Whole_ > 16) {
+    if (!Digits_.Whole_Valid || Digits_.Whole < 2 || Digits_.Whole > 16) {
       Set_Bad_Base(Scanner::Fault::Base);
       return 16;
     }
-    return static_cast<unsigned>(Whole_);
+    return static_cast<unsigned>(Digits_.Whole);
   }
 
   // The digits up to the closing mark, which must be the opening one.
@@ -198,9 +128,9 @@ class Real_Scan {
         Scan_.Scan_Underscore(true);
         continue;
       }
-      if (Scan_.Current() == '.' && After_Point_ == 0) {
+      if (Scan_.Current() == '.' && Digits_.After_Point == 0) {
         ++Scan_.Pos;
-        After_Point_ = 1;
+        Digits_.After_Point = 1;
         if (Scan_.At_End()) Scan_.Bad_Value();
       }
       if (Scan_.Current() == Mark) {
@@ -213,23 +143,18 @@ class Real_Scan {
   // One digit of a based numeral: zeros after the point held back as in
   // the decimal digits; a digit not below the base is noted.
   void Based_Digit(int D, unsigned Base) noexcept {
-    if (Held_Back(D)) return;
-    if (Num_Saved_Zeroes_ > 0) Apply_Saved_Zeroes<false>(Base);
+    if (Digits_.Held_Back(D)) return;
+    if (Digits_.Num_Saved_Zeroes > 0) Digits_.Apply_Saved_Zeroes<false>(Base);
     if (static_cast<unsigned>(D) >= Base) {
       Set_Bad_Base(Scanner::Fault::Digit);
       return;
     }
-    Scale_ -= After_Point_;
-    Next_Digit(D, Base);
+    Digits_.Scale -= Digits_.After_Point;
+    Digits_.Next_Digit(D, Base);
   }
 
   Scanner Scan_;
-  Extended Uval_;
-  std::uint64_t Whole_ = 0;
-  bool Whole_Valid_ = true;  // Uval_ is Whole_, or will be once carried back
-  std::int32_t Scale_ = 0;
-  int After_Point_ = 0;
-  std::int32_t Num_Saved_Zeroes_ = 0;
+  Real_Digits Digits_;
   bool Bad_Base_ = false;
   Scanner::Fault Base_Fault_ = Scanner::Fault::Base;
 };

@@ -6,6 +6,7 @@
 // format and in single precision, and the record is left as they leave it.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <ostream>
 #include <string>
 
@@ -24,17 +25,32 @@ namespace {
 
 using namespace console;
 
-enum class Path { Plain, Marked, Marked_Declined, Declined };
+enum class Path { Plain, Marked, Marked_Declined, Long, Long_Declined, Declined };
 
 struct Fast_Case {
   const char* Text;
   Path Taken_By;
 };
 
+// A figure of the digits 1 to 9 and 0 over and over, Whole of them before
+// the point and Fraction after it (no point for none), then Rest; kept
+// for the run.
+const char* Long_Figure(int Whole, int Fraction, const char* Rest) {
+  static std::deque<std::string> Kept;
+  std::string Text;
+  for (int K = 1; K <= Whole + Fraction; ++K) {
+    if (K == Whole + 1) Text += '.';
+    Text += static_cast<char>('0' + K % 10);
+  }
+  Kept.push_back(Text + Rest);
+  return Kept.back().c_str();
+}
+
 // A case shows as its text and the path that must take it.
 void PrintTo(const Fast_Case& C, std::ostream* Stream) {
-  static const char* const Paths[] = {"the first path", "the second path", "declined by the second path",
-                                      "declined"};
+  static const char* const Paths[] = {
+      "the first path", "the second path",           "declined by the second path",
+      "the long path",  "declined by the long path", "declined"};
   *Stream << '"' << test::Shown(C.Text) << "\", " << Paths[static_cast<int>(C.Taken_By)];
 }
 
@@ -56,12 +72,13 @@ TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
   Extended Value;
   Set_Extended_Mode();
   const Fast_Result Plain = Get_Plain_Real(Fast.In.File, Value);
-  const bool Marked = Plain == Fast_Result::Marked;
-  EXPECT_EQ(Plain, C.Taken_By == Path::Plain      ? Fast_Result::Taken
-                   : C.Taken_By == Path::Declined ? Fast_Result::Declined
-                                                  : Fast_Result::Marked);
-  const bool Taken = Plain == Fast_Result::Taken || (Marked && Get_Marked_Real(Fast.In.File, Value));
-  EXPECT_EQ(Taken, C.Taken_By == Path::Plain || C.Taken_By == Path::Marked);
+  static const Fast_Result First_Result[] = {Fast_Result::Taken,    Fast_Result::Marked,
+                                             Fast_Result::Marked,   Fast_Result::Taken,
+                                             Fast_Result::Declined, Fast_Result::Declined};
+  EXPECT_EQ(Plain, First_Result[static_cast<int>(C.Taken_By)]);
+  const bool Taken =
+      Plain == Fast_Result::Taken || (Plain == Fast_Result::Marked && Get_Marked_Real(Fast.In.File, Value));
+  EXPECT_EQ(Taken, C.Taken_By == Path::Plain || C.Taken_By == Path::Marked || C.Taken_By == Path::Long);
   if (!Taken) {
     EXPECT_EQ(Fast.In.File.Next_Byte, Before);  // nothing changed
     return;
@@ -116,12 +133,34 @@ INSTANTIATE_TEST_SUITE_P(
         Fast_Case{"7#45012021522523134134605# ", Path::Marked_Declined},
         Fast_Case{"10#18446744073709551619# ", Path::Marked_Declined},
         Fast_Case{"13#219505A9511A867B76# ", Path::Marked_Declined},
-        // Declined: a form feed, a CR, the block's end, a 20th digit, a
-        // 5-digit exponent, another character after the figure.
+        // More than 19 digits: the long path, by the scan's steps. The 20th
+        // digit on the whole number or rounded; zeros after the point held
+        // back across the 19th digit, and applied by a scaling of more than
+        // 10^22 to a whole number that 10^22 makes inexact; leading zeros;
+        // 200 digits, and one more handed on; the long path's own refusals.
+        Fast_Case{"12345678901234567890 ", Path::Long}, Fast_Case{"10000000000000000001 ", Path::Long},
+        Fast_Case{"-123456789012.34567890123456\n", Path::Long},
+        Fast_Case{"1.00000000000000000000000000000005 ", Path::Long},
+        Fast_Case{"99999.0000000000000000000000000000001e-3 ", Path::Long},
+        Fast_Case{"1.000000000000000000000000000 ", Path::Long},
+        Fast_Case{"0000000000000000000000000.5 ", Path::Long},
+        Fast_Case{"0.000000000000000000000000000000000012345 ", Path::Long},
+        Fast_Case{"1234567890123456789012e-30 ", Path::Long},
+        Fast_Case{Long_Figure(200, 0, "e-190 "), Path::Long},
+        Fast_Case{Long_Figure(201, 0, "e-190 "), Path::Long_Declined},
+        Fast_Case{Long_Figure(10, 190, " "), Path::Long},
+        Fast_Case{Long_Figure(10, 191, " "), Path::Long_Declined},
+        Fast_Case{Long_Figure(19, 181, " "), Path::Long},
+        Fast_Case{Long_Figure(19, 182, " "), Path::Long_Declined},
+        Fast_Case{Long_Figure(20, 1, "\t"), Path::Long},
+        Fast_Case{"123456789012345678901_2 ", Path::Long_Declined},
+        Fast_Case{"123456789012345678901e12345 ", Path::Long_Declined},
+        Fast_Case{"123456789012345678901.5", Path::Long_Declined},
+        // Declined: a form feed, a CR, the block's end, a 5-digit exponent,
+        // another character after the figure.
         Fast_Case{"\f1 ", Path::Declined}, Fast_Case{"1.5\r\n", Path::Declined},
-        Fast_Case{"12.5", Path::Declined}, Fast_Case{"12345678901234567890 ", Path::Declined},
-        Fast_Case{"1e12345 ", Path::Declined}, Fast_Case{"12x ", Path::Declined},
-        Fast_Case{"1.2.3 ", Path::Declined}),
+        Fast_Case{"12.5", Path::Declined}, Fast_Case{"1e12345 ", Path::Declined},
+        Fast_Case{"12x ", Path::Declined}, Fast_Case{"1.2.3 ", Path::Declined}),
     Fast_Case_Name);
 
 }  // namespace

@@ -379,6 +379,13 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16#0#E99999\n", No_Value, 0, "\n"}, Real_Case{"16#0#E9\n", V, 0.0f, "\n"},
         Real_Case{"16#0.00001#\n", V, 1.0f / 1048576.0f, "\n"}, Real_Case{"0.000001\n", V, 1e-6f, "\n"},
         Real_Case{"1.000000000000000000000000001\n", V, 1.0f, "\n"},
+        // More than 19 digits, which the long path reads on from the block,
+        // or hands on: an underscore, a carriage return, a 5-digit exponent.
+        Real_Case{"12345678901234567890.5\n", V, 0x1.56a954p+63f, "\n"},
+        Real_Case{"-98765432109876543210e-30\n", V, -0x1.b25ffep-34f, "\n"},
+        Real_Case{"123456789012345678901_2\n", V, 0x1.0bb448p+70f, "\n"},
+        Real_Case{"1.5555555555555555555555\r\n", V, 0x1.8e38e4p+0f, "\n"},
+        Real_Case{"123456789012345678901e12345\n", Range, 0, "\n"},
         Real_Case{"000000000000000000000000000000.5\n", V, 0.5f, "\n"},
         Real_Case{"1_2.3_4e1_0\n", V, 1.234e11f, "\n"}, Real_Case{"5.e\n", Field_End, 0, "\n"},
         Real_Case{"16#F#e-1\n", V, 0.9375f, "\n"}, Real_Case{"16#F\n", Bad, 0, "\n"},
