@@ -252,7 +252,7 @@ inline void Leave_After(Text_File& File, const unsigned char* Start, const unsig
 // compiler keeps the plain instance a call of its own, and a plain figure
 // costs about 18 instructions more.
 template <Numeral_Form Form>
-[[gnu::always_inline]] inline Fast_Result Get_Fast_Real(Text_File& File, Extended& Value) noexcept {
+[[gnu::always_inline]] inline Fast_Result Get_Fast_Real(Text_File& File, Scaled& Value) noexcept {
   const unsigned char* P = File.Next_Byte;
   const unsigned char* const End = File.End_Byte;
   Count Line = File.Line, Col = File.Col;
@@ -280,8 +280,7 @@ template <Numeral_Form Form>
     return Fast_Result::Declined;
   }
 
-  const Extended Magnitude = Scale_Decimal(Extended::From_Unsigned(F.Whole), F.Scale);
-  Value = Negative ? -Magnitude : Magnitude;
+  Value = {Extended::From_Unsigned(F.Whole), F.Scale, Negative};
   Leave_After(File, Start, P, Line, Col);
   return Fast_Result::Taken;
 }
@@ -300,20 +299,19 @@ template <Numeral_Form Form>
 // longest literal and its value is a whole number below 2^64 times a
 // power of ten. Then it leaves the record as the specified load, scan and
 // end-of-field check would (the same position, Col and Line), puts the
-// scan's value in Value (before the single-precision test) and returns
-// Taken. On anything else (an underscore, a based literal, a form feed, a
-// carriage return, the end of the block, a longer exponent, any other
-// character after the figure) it changes nothing and returns
-// Declined, and the specified steps read the figure; or Marked, where the
-// figure stopped at an underscore or a base mark, and the second fast
-// path (marked_real.hpp) tries it first. A figure of more than 19 digits
-// it hands to the long path (long_real.hpp), which takes it or declines
-// it as the first path would.
+// scan's value before its last step in Value (Value_Of gives the value
+// itself, before the single-precision test) and returns Taken. On anything else (an underscore, a based
+// literal, a form feed, a carriage return, the end of the block, a longer exponent, any other character after
+// the figure) it changes nothing and returns Declined, and the specified steps read the figure; or Marked,
+// where the figure stopped at an underscore or a base mark, and the second fast path (marked_real.hpp) tries
+// it first. A figure of more than 19 digits it hands to the long path (long_real.hpp), which takes it or
+// declines it as the first path would.
 //
 // The caller sets the extended format's mode (Set_Extended_Mode) first.
 // Inline: the value stays in the arithmetic unit up to the
-// single-precision test.
-[[gnu::always_inline]] inline Fast_Result Get_Plain_Real(Text_File& File, Extended& Value) noexcept {
+// single-precision test, and its scaling is one step with the rounding to
+// single (Single_Of in get_number.cpp).
+[[gnu::always_inline]] inline Fast_Result Get_Plain_Real(Text_File& File, Scaled& Value) noexcept {
   return fast_detail::Get_Fast_Real<Numeral_Form::Plain>(File, Value);
 }
 

@@ -43,14 +43,25 @@ Extended Load_And_Scan_Real(Text_File& In) {
 }
 
 // The single-precision test: the value rounded once, and finite.
-float Single_Of(Extended Value) {
-  const float Single = Value.To_Single();
+float Checked_Single(float Single) {
   if (std::isinf(Single))
     Raise(Error_Kind::DATA_ERROR, "single-precision test: beyond the single-precision range");
   if (std::isnan(Single)) {
     Raise(Error_Kind::DATA_ERROR, "single-precision test: no value (zero digits times an overflowing power)");
   }
   return Single;
+}
+
+float Single_Of(Extended Value) { return Checked_Single(Value.To_Single()); }
+
+// The same of a value before the scan's last step. Where that step is one
+// division by a power of ten, the format rounds the quotient and then its
+// single in one step (Quotient_To_Single), with the same bits; the sign
+// comes after, as both roundings are to nearest.
+float Single_Of(const Scaled& Value) {
+  if (Value.Scale >= 0 || Value.Scale < -Max_Power) return Single_Of(Value_Of(Value));
+  const float Magnitude = Quotient_To_Single(Value.Uval, Powten.Divisor(-Value.Scale));
+  return Checked_Single(Value.Negative ? -Magnitude : Magnitude);
 }
 
 }  // namespace
@@ -71,10 +82,12 @@ void Get(std::int32_t& Item) { Get(Current_Input, Item); }
 void Get(File_Type File, float& Item) {
   Text_File& In = Check_Read_Status(File);
   Set_Extended_Mode();
-  Extended Value;
+  Scaled Value;
   const Fast_Result Plain = Get_Plain_Real(In, Value);
-  if (Plain == Fast_Result::Declined || (Plain == Fast_Result::Marked && !Get_Marked_Real(In, Value)))
-    Value = Load_And_Scan_Real(In);
+  if (Plain == Fast_Result::Declined || (Plain == Fast_Result::Marked && !Get_Marked_Real(In, Value))) {
+    Item = Single_Of(Load_And_Scan_Real(In));
+    return;
+  }
   Item = Single_Of(Value);
 }
 

@@ -47,8 +47,7 @@ Real_Digits After_First_Digits(const Long_Start& From) noexcept {
 
 }  // namespace
 
-bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char* P,
-                   Extended& Value) noexcept {
+bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char* P, Scaled& Value) noexcept {
   const unsigned char* const End = File.End_Byte;
   // Past the first 19, at most Max_Long_Digits - 19 more; one more than
   // that is already too many.
@@ -71,8 +70,7 @@ bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char*
   if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
   if (P == End || !Is_Field_End(*P)) return false;
 
-  const Extended Magnitude = Scale_Decimal(Digits.Uval, Digits.Scale + Exponent);
-  Value = From.Negative ? -Magnitude : Magnitude;
+  Value = {Digits.Uval, Digits.Scale + Exponent, From.Negative};
   Leave_After(File, From.Start, P, From.Line, From.Col);
   return true;
 }

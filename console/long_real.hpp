@@ -7,6 +7,7 @@
 
 #include "console/extended.hpp"
 #include "console/text_file.hpp"
+#include "scale_decimal.hpp"
 
 namespace console {
 
@@ -32,11 +33,11 @@ struct Long_Start {
 // in the extended format past it, and the zeros after the point are held
 // back until a nonzero digit follows. Then, as the first fast path does,
 // it leaves the record as the specified load, scan and end-of-field check
-// would, puts the scan's value in Value and returns true. On anything else
-// it changes nothing and returns false, and the specified steps read the
-// figure.
+// would, puts the scan's value before its last step in Value and returns
+// true. On anything else it changes nothing and returns false, and the
+// specified steps read the figure.
 //
 // Out of line: few figures come here.
-bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char* P, Extended& Value) noexcept;
+bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char* P, Scaled& Value) noexcept;
 
 }  // namespace console

@@ -4,7 +4,7 @@
 
 namespace console {
 
-bool Get_Marked_Real(Text_File& File, Extended& Value) noexcept {
+bool Get_Marked_Real(Text_File& File, Scaled& Value) noexcept {
   return fast_detail::Get_Fast_Real<Numeral_Form::Marked>(File, Value) == Fast_Result::Taken;
 }
 

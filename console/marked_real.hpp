@@ -6,6 +6,7 @@
 
 #include "console/extended.hpp"
 #include "console/text_file.hpp"
+#include "scale_decimal.hpp"
 
 namespace console {
 
@@ -24,7 +25,7 @@ namespace console {
 // that the scan takes exactly (Exact_Whole_Limit), in at most 64 digits.
 // Then, as the first fast path does, it leaves the record as the
 // specified load, scan and end-of-field check would, puts the scan's
-// value in Value and returns true. On anything else (a point or an
+// value before its last step in Value and returns true. On anything else (a point or an
 // exponent in a based literal, a bad base or digit, a double or trailing
 // underscore, an underscore in the exponent, a form feed, a carriage
 // return, the end of the block, more digits, any other character after
@@ -33,6 +34,6 @@ namespace console {
 //
 // The caller sets the extended format's mode (Set_Extended_Mode) first.
 // Out of line: most figures never come here.
-bool Get_Marked_Real(Text_File& File, Extended& Value) noexcept;
+bool Get_Marked_Real(Text_File& File, Scaled& Value) noexcept;
 
 }  // namespace console

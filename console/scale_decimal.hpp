@@ -31,4 +31,18 @@ inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
   return Uval;
 }
 
+// A value as the scan has it before its last step, Uval and the power of
+// ten it is scaled by, and its sign: what the fast paths give.
+struct Scaled {
+  Extended Uval;
+  std::int32_t Scale = 0;
+  bool Negative = false;
+};
+
+// The scan's last step: the scaling, then the sign.
+inline Extended Value_Of(const Scaled& V) noexcept {
+  const Extended Magnitude = Scale_Decimal(V.Uval, V.Scale);
+  return V.Negative ? -Magnitude : Magnitude;
+}
+
 }  // namespace console

@@ -66,7 +66,7 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
   harness::Memory_Input Fast(Data, Size, Regular), Steps(Data, Size, Regular);
   for (int Reads = 0; Reads < harness::Max_Reads; ++Reads) {
     const std::string Where = "read " + std::to_string(Reads);
-    console::Extended Fast_Value;
+    console::Scaled Fast_Value;
     console::Set_Extended_Mode();
     const console::Fast_Result Plain = console::Get_Plain_Real(Fast.File, Fast_Value);
     if (Plain == console::Fast_Result::Taken ||
@@ -75,7 +75,7 @@ void Check_Extended(const std::uint8_t* Data, std::size_t Size, bool Regular) {
         console::Literal Lit;
         console::Load_Real(Steps.File, Lit);
         int Pos = 1;
-        if (!test::Same_Extended(Fast_Value, console::Scan_Real(Lit, Pos)))
+        if (!test::Same_Extended(console::Value_Of(Fast_Value), console::Scan_Real(Lit, Pos)))
           harness::Fail("extended value", Where);
       } catch (const console::Exception_Occurrence& E) {
         harness::Fail("general steps refused a figure a fast path took", Where + ": " + test::Message_Of(E));

@@ -106,6 +106,21 @@ class Case_Generator {
     }
   }
 
+  // A value whose significand lies at or next to a rounding point of
+  // single precision (bit 39 the half), between about 2^-40 and 2^40: its
+  // product by a power of ten, divided by the power again, has the first
+  // rounding of the quotient decide the second.
+  Fields Single_Rounding_Point() {
+    static const std::uint64_t Low_Bits[] = {0,
+                                             1,
+                                             (std::uint64_t{1} << 39) - 1,
+                                             std::uint64_t{1} << 39,
+                                             (std::uint64_t{1} << 39) + 1,
+                                             (std::uint64_t{1} << 40) - 1};
+    return Make_Fields(false, static_cast<long>(Below(80)) - 40 - 63,
+                       Lead_Bit | (Bits() & 0x7FFFFF0000000000ull) | Low_Bits[Below(6)]);
+  }
+
  private:
   std::mt19937_64 Random_;
 };

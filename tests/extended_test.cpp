@@ -7,7 +7,9 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Soft, Extended_Contract, console::soft::Extended)
 
 #include <cstdint>
 
+#include "extended_cases.hpp"
 #include "soft_fields.hpp"
+#include "values.hpp"
 
 namespace {
 
@@ -27,6 +29,29 @@ TEST(Soft_Extended, A_Result_Rounded_Up_Out_Of_The_Subnormal_Range_Is_The_Smalle
     const Extended Factor = Extended::From_Fields(false, 0x3FFE, R.Factor);
     EXPECT_EQ(test::Show(Smallest_Normal * Factor), R.Product) << test::Show(Factor);
     EXPECT_EQ(test::Show(Factor * Smallest_Normal), R.Product) << test::Show(Factor);
+  }
+}
+
+Extended Of(const test::Fields& F) { return Extended::From_Fields(F.Negative, F.Biased, F.Significand); }
+
+// The quotient by a power of ten rounded to single in one step gives the
+// bits of the division and then the rounding, for every kind of dividend
+// and every power: the whole numbers of the fast paths, with as many
+// digits as they take, products that come back to a single's rounding
+// point, and the generator's hard cases.
+TEST(Soft_Extended, A_Quotient_To_Single_Is_The_Division_And_Then_The_Rounding) {
+  constexpr console::Powten_Table<Extended> Powers;
+  test::Case_Generator Cases(31);
+  for (int K = 0; K < 300000; ++K) {
+    const int Power = 1 + static_cast<int>(Cases.Below(console::Max_Power));
+    std::uint64_t Whole = Cases.Bits();
+    for (unsigned Digits = Cases.Below(21); Digits < 20; ++Digits) Whole /= 10;
+    for (const Extended X : {Extended::From_Unsigned(Whole),
+                             Of(Cases.Single_Rounding_Point()) * Powers[Power], Of(Cases.Operand())}) {
+      const float Fused = Quotient_To_Single(X, Powers.Divisor(Power));
+      ASSERT_TRUE(test::Same_Single(Fused, (X / Powers.Divisor(Power)).To_Single()))
+          << test::Show(X) << " / 10^" << Power;
+    }
   }
 }
 

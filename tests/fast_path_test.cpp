@@ -69,7 +69,7 @@ TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
   const Fast_Case& C = GetParam();
   Filled Fast(C.Text), Steps(C.Text);
   const unsigned char* const Before = Fast.In.File.Next_Byte;
-  Extended Value;
+  Scaled Value;
   Set_Extended_Mode();
   const Fast_Result Plain = Get_Plain_Real(Fast.In.File, Value);
   static const Fast_Result First_Result[] = {Fast_Result::Taken,    Fast_Result::Marked,
@@ -88,10 +88,10 @@ TEST_P(Fast_Path, Takes_Hands_On_Or_Declines) {
   Load_Real(Loaded.In.File, Lit);
   int Pos = 1;
   const Extended Scanned = Scan_Real(Lit, Pos);
-  EXPECT_TRUE(test::Same_Extended(Value, Scanned));
+  EXPECT_TRUE(test::Same_Extended(Value_Of(Value), Scanned));
   float Wanted = 0;
   detail::Get_By_The_Steps(&Steps.In.File, Wanted);
-  EXPECT_EQ(test::Bits_Of(Value.To_Single()), test::Bits_Of(Wanted));
+  EXPECT_EQ(test::Bits_Of(Value_Of(Value).To_Single()), test::Bits_Of(Wanted));
   EXPECT_EQ(Fast.In.File.Col, Steps.In.File.Col);
   EXPECT_EQ(Fast.In.File.Line, Steps.In.File.Line);
   EXPECT_EQ(Fast.In.Rest(), Steps.In.Rest());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/extended.hpp"
 #include "console/soft/extended_format.hpp"
 #include "extended_cases.hpp"
 #include "values.hpp"
@@ -31,6 +32,30 @@ TEST(Soft_Extended, Operations_Match_The_X87_Unit) {
     ASSERT_EQ(X == Y, HX == HY);
     const float S = X.To_Single(), H = static_cast<float>(HX);
     ASSERT_TRUE(test::Same_Single(S, H)) << K;
+  }
+}
+
+// The software format's quotient by a power of ten, rounded to single in
+// one step, against the unit's division and rounding: of the generator's
+// operands, and of values at a single's rounding points and their
+// products by the power.
+TEST(Soft_Extended, A_Quotient_To_Single_Matches_The_X87_Unit) {
+  console::x87::Extended::Set_Mode();
+  constexpr console::Powten_Table<Soft_Extended> Powers;
+  test::Case_Generator Cases(32);
+  for (int K = 0; K < 300000; ++K) {
+    const int Power = 1 + static_cast<int>(Cases.Below(console::Max_Power));
+    const test::Fields A = Cases.Below(2) != 0 ? Cases.Operand() : Cases.Single_Rounding_Point();
+    const Soft_Extended P = Powers[Power];
+    // At a rounding point, the product by the power too, which the
+    // division brings back there.
+    Soft_Extended X = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
+    if (Cases.Below(2) != 0) X = X * P;
+    const volatile long double HX = test::X87_Value({X.Sign_Bit(), X.Biased_Exponent(), X.Significand()});
+    const volatile long double HP = test::X87_Value({P.Sign_Bit(), P.Biased_Exponent(), P.Significand()});
+    const volatile long double Quotient = HX / HP;
+    ASSERT_TRUE(test::Same_Single(Quotient_To_Single(X, Powers.Divisor(Power)), static_cast<float>(Quotient)))
+        << K;
   }
 }
 

@@ -22,6 +22,8 @@
 //   Divisor(Y), X / Divisor             a finite nonzero Y made once, constexpr,
 //                                       to divide by as often as asked: the
 //                                       bits of X / Y, at less cost
+//   Quotient_To_Single(X, Divisor)      the bits of (X / Divisor).To_Single(),
+//                                       in one step where the format can
 #pragma once
 
 #include <cstdint>

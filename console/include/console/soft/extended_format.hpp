@@ -106,6 +106,7 @@ class Extended::Divisor {
         Negative_(Y.Sign_Bit()) {}
 
   friend Extended operator/(Extended A, const Divisor& B) noexcept;
+  friend float Quotient_To_Single(Extended A, const Divisor& B) noexcept;
 
  private:
   // The exponent of Y's significand brought to its leading bit, checked
@@ -313,27 +314,46 @@ inline Extended operator*(Extended A, Extended B) noexcept {
 
 namespace detail {
 
+// The 64 bits of a quotient, its remainder, and the exponent of its last
+// bit.
+struct Quotient_64 {
+  std::uint64_t Quotient;
+  std::uint64_t Remainder;
+  int E;
+};
+
 // X / Y of finite nonzero values, Y's significand with its leading bit
-// set; Divide(High, Low) gives the quotient and remainder of High * 2^64
-// + Low by that significand, for High below it. The dividend's
-// significand, brought to its leading bit, is shifted so that the quotient
-// has exactly 64 bits; the remainder settles the rounding.
+// set, to 64 bits; Divide(High, Low) gives the quotient and remainder of
+// High * 2^64 + Low by that significand, for High below it. The
+// dividend's significand, brought to its leading bit, is shifted so that
+// the quotient has exactly 64 bits; the remainder settles the rounding.
 template <class Division>
-inline Extended Divide_Finite(bool Negative, Unpacked X, Unpacked Y, const Division& Divide) noexcept {
+inline Quotient_64 Divide_64(Unpacked X, Unpacked Y, const Division& Divide) noexcept {
   SKYTALLY_EXPECTS(X.M != 0 && (Y.M & Leading_Bit) != 0);
   const int X_Shift = __builtin_clzll(X.M);
   X.M <<= X_Shift;
   const bool Up_64 = X.M < Y.M;
   const Quotient_Remainder<std::uint64_t> Q = Up_64 ? Divide(X.M, 0) : Divide(X.M >> 1, X.M << 63);
-  const int E = (X.E - X_Shift) - Y.E - (Up_64 ? 64 : 63);  // of the quotient's last bit
+  return {Q.Quotient, Q.Remainder, (X.E - X_Shift) - Y.E - (Up_64 ? 64 : 63)};
+}
+
+// A normal quotient rounds up when the remainder is more than half the
+// divisor (Remainder > M - Remainder, twice it being more than M). It is
+// never exactly half: twice the dividend is a multiple of 2^64, and an odd
+// number times M (below 2^64) is not.
+inline bool Quotient_Rounds_Up(const Quotient_64& Q, std::uint64_t M) noexcept {
+  return Q.Remainder > M - Q.Remainder;
+}
+
+// X / Y of finite nonzero values, as Divide_64 takes them, rounded to the
+// format.
+template <class Division>
+inline Extended Divide_Finite(bool Negative, Unpacked X, Unpacked Y, const Division& Divide) noexcept {
+  const Quotient_64 Q = Divide_64(X, Y, Divide);
+  const int E = Q.E;
   const long Leading = static_cast<long>(E) + 63;
-  if (Leading >= 1 - Extended::Bias) {
-    // A normal quotient rounds up when the remainder is more than half
-    // the divisor (Remainder > Y.M - Remainder, twice it being more than
-    // Y.M). It is never exactly half: twice the dividend is a multiple of
-    // 2^64, and an odd number times Y.M (below 2^64) is not.
-    return Pack_Normal(Negative, Leading, Q.Quotient, Q.Remainder > Y.M - Q.Remainder);
-  }
+  if (Leading >= 1 - Extended::Bias)
+    return Pack_Normal(Negative, Leading, Q.Quotient, Quotient_Rounds_Up(Q, Y.M));
   // Below the normal range: the two bits after the quotient come from the
   // remainder a bit at a time, as in long division (a doubled remainder
   // may pass 2^64, which the carry keeps), and what is left is the sticky
@@ -455,6 +475,32 @@ inline float Extended::To_Single() const noexcept {
   const std::uint32_t Bits = Exponent >= -126 && Exponent <= 127 && (Significand_ & detail::Leading_Bit) != 0
                                  ? detail::Normal_Single_Bits(Sign_Bit(), Exponent, Significand_)
                                  : detail::Other_Single_Bits(*this);
+  float V;
+  std::memcpy(&V, &Bits, sizeof V);
+  return V;
+}
+
+// (A / B).To_Single() in one step: where the quotient and its single are
+// both normal, the 64 bits of the division are rounded to the format, as
+// Pack_Normal rounds them, and the significand that gives is rounded to
+// single, as To_Single rounds a normal value; everything else takes the
+// two steps. The first rounding never carries out of the 64 bits: below
+// B's significand the dividend's gives a quotient of at most
+// 2^64 * (M - 1) / M < 2^64 - 1; from it on, at most (2^64 - 1) * 2^63 / M,
+// below 2^64 - 2 unless M is 2^63, whose quotients are exact.
+inline float Quotient_To_Single(Extended A, const Extended::Divisor& B) noexcept {
+  const detail::Unpacked X = detail::Unpack(A);
+  if (A.Biased_Exponent() == Extended::Max_Biased || X.M == 0) return (A / B).To_Single();
+  const detail::Unpacked Y{B.Negative_, B.E_, B.M_.Value()};
+  const detail::Quotient_64 Q = detail::Divide_64(
+      X, Y, [&B](std::uint64_t High, std::uint64_t Low) noexcept { return B.M_.Divide(High, Low); });
+  // The leading bit's exponent: a single's normal range is -126 .. 127.
+  const int Leading = Q.E + 63;
+  if (Leading < -126 || Leading > 127) return (A / B).To_Single();
+  const bool Round_Up = detail::Quotient_Rounds_Up(Q, Y.M);
+  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
+  const std::uint64_t Significand = Q.Quotient + (Round_Up ? 1 : 0);
+  const std::uint32_t Bits = detail::Normal_Single_Bits(X.Negative != Y.Negative, Leading, Significand);
   float V;
   std::memcpy(&V, &Bits, sizeof V);
   return V;

@@ -85,6 +85,8 @@ class Extended::Divisor {
   constexpr explicit Divisor(Extended Y) noexcept : Y_(Y) {}
 
   friend Extended operator/(Extended A, const Divisor& B) noexcept { return A / B.Y_; }
+  // The unit rounds the quotient to the format, then to single.
+  friend float Quotient_To_Single(Extended A, const Divisor& B) noexcept { return (A / B).To_Single(); }
 
  private:
   Extended Y_;
