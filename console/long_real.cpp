@@ -25,8 +25,12 @@ constexpr std::ptrdiff_t Max_Long_Digits = 200;
 static_assert(1 + Max_Long_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 
 // A run of digits up to Stop, each a step of the scan's; where they end.
-const unsigned char* Take_Digits(const unsigned char* P, const unsigned char* Stop,
-                                 Real_Digits& Digits) noexcept {
+// Always inline: as a call of its own, the digits' state goes through
+// memory at every digit, and a 26-digit figure costs about 80 instructions
+// more.
+[[gnu::always_inline]] inline const unsigned char* Take_Digits(const unsigned char* P,
+                                                               const unsigned char* Stop,
+                                                               Real_Digits& Digits) noexcept {
   for (; P != Stop && Is_Digit(*P); ++P) Digits.Decimal_Digit(*P - '0');
   return P;
 }

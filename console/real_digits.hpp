@@ -54,7 +54,7 @@ struct Real_Digits {
     }
     Carry_Back();
     Whole_Valid = false;
-    Uval = Uval * Extended::From_Unsigned(Base) + Extended::From_Integer(D);
+    Uval = Times_Plus(Uval, Base, static_cast<unsigned>(D));
   }
 
   // Zero digits after the point are held back until a non-zero digit

@@ -55,4 +55,23 @@ TEST(Soft_Extended, A_Quotient_To_Single_Is_The_Division_And_Then_The_Rounding) 
   }
 }
 
+// The step of a numeral's digits gives the bits of the product rounded
+// and then the sum, for every base and digit: of the generator's operands,
+// and of values whose product has its last place from 2^-7 to 2^6, where
+// the step sums by itself or leaves the digit out.
+TEST(Soft_Extended, A_Digit_Step_Is_The_Product_And_Then_The_Sum) {
+  test::Case_Generator Cases(33);
+  for (int K = 0; K < 300000; ++K) {
+    const unsigned Base = 2 + Cases.Below(15), Digit = Cases.Below(Base);
+    const test::Fields Near =
+        test::Make_Fields(false, static_cast<long>(Cases.Below(14)) - 7, Cases.Bits() | test::Lead_Bit);
+    for (const Extended U : {Of(Near), Of(Cases.Operand())}) {
+      const Extended Two_Steps =
+          U * Extended::From_Unsigned(Base) + Extended::From_Integer(static_cast<int>(Digit));
+      ASSERT_TRUE(test::Same_Fields(Times_Plus(U, Base, Digit), Two_Steps))
+          << test::Show(U) << " * " << Base << " + " << Digit;
+    }
+  }
+}
+
 }  // namespace

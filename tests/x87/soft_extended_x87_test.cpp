@@ -59,4 +59,23 @@ TEST(Soft_Extended, A_Quotient_To_Single_Matches_The_X87_Unit) {
   }
 }
 
+// The software format's step of a numeral's digits against the unit's
+// product and sum.
+TEST(Soft_Extended, A_Digit_Step_Matches_The_X87_Unit) {
+  console::x87::Extended::Set_Mode();
+  test::Case_Generator Cases(34);
+  for (int K = 0; K < 300000; ++K) {
+    const unsigned Base = 2 + Cases.Below(15), Digit = Cases.Below(Base);
+    const test::Fields A =
+        Cases.Below(2) != 0
+            ? Cases.Operand()
+            : test::Make_Fields(false, static_cast<long>(Cases.Below(14)) - 7, Cases.Bits() | test::Lead_Bit);
+    const Soft_Extended U = Soft_Extended::From_Fields(A.Negative, A.Biased, A.Significand);
+    const volatile long double HU = test::X87_Value(A);
+    const volatile long double Product = HU * static_cast<long double>(Base);
+    const volatile long double Sum = Product + static_cast<long double>(Digit);
+    ASSERT_TRUE(test::Same_As_X87(Times_Plus(U, Base, Digit), Sum)) << K;
+  }
+}
+
 }  // namespace

@@ -24,6 +24,8 @@
 //                                       bits of X / Y, at less cost
 //   Quotient_To_Single(X, Divisor)      the bits of (X / Divisor).To_Single(),
 //                                       in one step where the format can
+//   Times_Plus(U, Base, Digit)          U * Base + Digit, each step rounded, in
+//                                       one where the format can
 #pragma once
 
 #include <cstdint>

@@ -480,6 +480,37 @@ inline float Extended::To_Single() const noexcept {
   return V;
 }
 
+// U * Base + Digit in the format's two steps, the product rounded and
+// then the sum: the step of a numeral's digits past the exact whole
+// number, for a base of 2 to 16 and a digit below it. For a positive
+// normal U the product is exact in 128 bits, below 16 * 2^64, and rounded
+// here as Round_And_Pack rounds it. From a last place of 2^5 on, the digit
+// is below half of it and leaves the product as it is; from 2^0 on, the
+// sum is a whole number, rounded once. Everything else takes the two
+// general steps.
+inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
+  SKYTALLY_EXPECTS(Base >= 2 && Base <= 16 && Digit < Base);
+  const int Biased = U.Biased_Exponent();
+  if (Biased == 0 || Biased > Extended::Max_Biased - 8 || U.Sign_Bit())
+    return U * Extended::From_Unsigned(Base) + Extended::From_Unsigned(Digit);
+  const detail::U128 Product = wide::Full_Product(U.Significand(), Base);
+  // The product's 64 leading bits, its leading bit being in the upper
+  // word; the bits below them, at the top of a word, round them.
+  const int Shift = 64 - __builtin_clzll(static_cast<std::uint64_t>(Product >> 64));
+  std::uint64_t Keep = static_cast<std::uint64_t>(Product >> Shift);
+  const std::uint64_t Below = static_cast<std::uint64_t>(Product) << (64 - Shift);
+  int E = Biased - Extended::Bias - 63 + Shift;  // of Keep's last bit
+  if (detail::Rounds_Up(Keep, Below, false) && ++Keep == 0) {
+    Keep = detail::Leading_Bit;
+    ++E;
+  }
+  const Extended Rounded =
+      Extended::From_Fields(false, static_cast<std::uint16_t>(E + 63 + Extended::Bias), Keep);
+  if (Digit == 0 || E >= 5) return Rounded;
+  if (E >= 0) return detail::Round_And_Pack(false, 0, (static_cast<detail::U128>(Keep) << E) + Digit, false);
+  return Rounded + Extended::From_Unsigned(Digit);
+}
+
 // (A / B).To_Single() in one step: where the quotient and its single are
 // both normal, the 64 bits of the division are rounded to the format, as
 // Pack_Normal rounds them, and the significand that gives is rounded to

@@ -78,6 +78,12 @@ class Extended {
   long double V_ = 0.0L;
 };
 
+// U * Base + Digit in the format's two steps, the product rounded and then
+// the sum.
+inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
+  return U * Extended::From_Unsigned(Base) + Extended::From_Integer(static_cast<std::int32_t>(Digit));
+}
+
 // The unit divides by any value at the same cost: a divisor is the value.
 class Extended::Divisor {
  public:
