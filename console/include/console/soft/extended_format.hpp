@@ -199,9 +199,13 @@ inline Extended Pack_Normal(bool Negative, long Unbiased, std::uint64_t Signific
 }
 
 // Rounding to nearest with ties to even of a word Keep, the bits below it
-// being Below (its top bit the half) and a nonzero rest when Sticky.
+// being Below (its top bit the half) and a nonzero rest when Sticky. The
+// bits are and-ed and or-ed rather than tested one by one: each depends on
+// the data, and a branch on it is as often wrong as right.
 constexpr bool Rounds_Up(std::uint64_t Keep, std::uint64_t Below, bool Sticky) noexcept {
-  return (Below >> 63) != 0 && ((Below << 1) != 0 || Sticky || (Keep & 1) != 0);
+  const auto Rest =
+      static_cast<std::uint64_t>((Below << 1) != 0) | static_cast<std::uint64_t>(Sticky) | (Keep & 1);
+  return ((Below >> 63) & Rest) != 0;
 }
 
 // The exact value (-1)^Negative * (M + a nonzero fraction below 1 when
@@ -332,9 +336,13 @@ inline Quotient_64 Divide_64(Unpacked X, Unpacked Y, const Division& Divide) noe
   SKYTALLY_EXPECTS(X.M != 0 && (Y.M & Leading_Bit) != 0);
   const int X_Shift = __builtin_clzll(X.M);
   X.M <<= X_Shift;
-  const bool Up_64 = X.M < Y.M;
-  const Quotient_Remainder<std::uint64_t> Q = Up_64 ? Divide(X.M, 0) : Divide(X.M >> 1, X.M << 63);
-  return {Q.Quotient, Q.Remainder, (X.E - X_Shift) - Y.E - (Up_64 ? 64 : 63)};
+  // Below the divisor's significand the dividend's goes up by 64 bits,
+  // from it on by 63: chosen by a shift of 0 or 1, not a branch, as the
+  // data decide it.
+  const int Down = X.M < Y.M ? 0 : 1;
+  const Quotient_Remainder<std::uint64_t> Q =
+      Divide(X.M >> Down, (X.M << 63) & (std::uint64_t{0} - static_cast<std::uint64_t>(Down)));
+  return {Q.Quotient, Q.Remainder, (X.E - X_Shift) - Y.E - 64 + Down};
 }
 
 // A normal quotient rounds up when the remainder is more than half the

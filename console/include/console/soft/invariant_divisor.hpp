@@ -97,10 +97,11 @@ class Invariant_Divisor {
     const Word Carry = Estimate_Low < Low ? 1 : 0;
     auto Quotient = static_cast<Word>(P.High + High + 1 + Carry);
     auto Remainder = static_cast<Word>(Low - divisor_detail::Low_Product(Quotient, D_));
-    if (Remainder > Estimate_Low) {
-      Quotient = static_cast<Word>(Quotient - 1);
-      Remainder = static_cast<Word>(Remainder + D_);
-    }
+    // The first correction, as often taken as not, by a mask rather than
+    // a branch.
+    const auto Over = static_cast<Word>(Remainder > Estimate_Low ? 1 : 0);
+    Quotient = static_cast<Word>(Quotient - Over);
+    Remainder = static_cast<Word>(Remainder + (D_ & static_cast<Word>(0 - Over)));
     if (Remainder >= D_) {
       Quotient = static_cast<Word>(Quotient + 1);
       Remainder = static_cast<Word>(Remainder - D_);
