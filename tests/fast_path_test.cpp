@@ -6,8 +6,10 @@
 // format and in single precision, and the record is left as they leave it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "console/extended.hpp"
@@ -162,5 +164,54 @@ INSTANTIATE_TEST_SUITE_P(
         Fast_Case{"12.5", Path::Declined}, Fast_Case{"1e12345 ", Path::Declined},
         Fast_Case{"12x ", Path::Declined}, Fast_Case{"1.2.3 ", Path::Declined}),
     Fast_Case_Name);
+
+// Random figures of 15 to 205 digits, with runs of zeros, the point
+// anywhere or nowhere, leading zeros and an exponent that keeps most of
+// them in the single range.
+std::string Random_Long_Figures(std::mt19937_64& Random, int Count) {
+  std::string Text;
+  for (int K = 0; K < Count; ++K) {
+    const int Digits = 15 + static_cast<int>(Random() % 191);
+    const int Point = static_cast<int>(Random() % static_cast<std::uint64_t>(Digits + 2)) - 1;
+    if (Random() % 4 == 0) Text += '-';
+    for (int D = 0; D < Digits; ++D) {
+      if (D == Point) Text += '.';
+      const bool Zero = Random() % 3 == 0 || (D > 0 && Text.back() == '0' && Random() % 4 != 0);
+      Text += static_cast<char>('0' + (Zero ? 0 : 1 + Random() % 9));
+    }
+    const int Scale = (Point < 0 ? Digits : Point) - static_cast<int>(Random() % 60) + 30;
+    if (Random() % 8 != 0) Text += "e" + std::to_string(-Scale);
+    Text += Random() % 5 == 0 ? "\n" : " ";
+  }
+  return Text;
+}
+
+// Long figures read from the block, read after read, against the general
+// steps alone over the same bytes: the same value bits or the same error,
+// and the record left the same.
+TEST(Fast_Path, Long_Figures_Read_As_The_General_Steps_Read_Them) {
+  std::mt19937_64 Random(41);
+  const std::string Text = Random_Long_Figures(Random, 4000) + "0\n";
+  test::Input Fast(Text), Steps(Text);
+  for (int Read = 0; Read < 4000; ++Read) {
+    float Got = 0, Wanted = 0;
+    std::string Got_Error, Wanted_Error;
+    try {
+      Get(&Fast.File, Got);
+    } catch (const Exception_Occurrence& E) {
+      Got_Error = test::Message_Of(E);
+    }
+    try {
+      detail::Get_By_The_Steps(&Steps.File, Wanted);
+    } catch (const Exception_Occurrence& E) {
+      Wanted_Error = test::Message_Of(E);
+    }
+    ASSERT_EQ(Got_Error, Wanted_Error) << "read " << Read;
+    ASSERT_EQ(test::Bits_Of(Got), test::Bits_Of(Wanted)) << "read " << Read;
+    ASSERT_EQ(Fast.File.Next_Byte - Fast.File.Block->Bytes, Steps.File.Next_Byte - Steps.File.Block->Bytes);
+    ASSERT_EQ(Fast.File.Col, Steps.File.Col);
+    ASSERT_EQ(Fast.File.Line, Steps.File.Line);
+  }
+}
 
 }  // namespace
