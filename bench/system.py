@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Whole-run benchmark of skytally beside the baseline (bench/baseline.c).
 
-Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...] [--figures mix|plain]
+Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...] [--figures mix|plain|varied|long]
                        [--emulator "qemu-aarch64 -L /" --launch NATIVE_BUILD_DIR]
 
 For 1, 1,000, 100,000 and 1,000,000 years of generated figures (the mix:
 plain decimals, exponents, underscores and based literals, several to a
 line and one to a line; with --figures plain the same values, every one
-written in the plain form that the real Get's fast path takes), with standard output to /dev/null, to a regular file and to
+written in the plain form that the real Get's fast path takes; with
+--figures varied, plain figures that differ from one to the next, as
+measured ones do, from a seeded generator; with --figures long, such
+figures of 26 digits), with standard output to /dev/null, to a regular
+file and to
 a pipe read by cat, it prints the median wall time of N runs of each
 program (taken alternately), figures per second, skytally's time divided by
 the baseline's, peak resident memory, and the read and write system calls
@@ -32,6 +36,7 @@ being in both programs' times."""
 
 import argparse
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -56,9 +61,26 @@ YEARS = {
 }
 
 
+# Years whose figures differ from one to the next: "varied", up to three
+# digits before the point and two after, as measured figures are; "long",
+# 12 digits before the point and 14 after. Made by a seeded generator, so
+# that every run reads the same figures.
+def generated_years(years, figures):
+    rng = random.Random(7)
+    for _ in range(years):
+        if figures == "varied":
+            year = [b"%d.%d" % (rng.randrange(400), rng.randrange(100)) for _ in range(12)]
+        else:
+            year = [b"%012d.%014d" % (rng.randrange(10**12), rng.randrange(10**14)) for _ in range(12)]
+        yield b" ".join(year) + b"\n"
+
+
 def make_input(path, years, figures="mix"):
     with open(path, "wb") as f:
         f.write(b"%d\n" % years)
+        if figures not in YEARS:
+            f.writelines(generated_years(years, figures))
+            return
         block = YEARS[figures] * 1000
         for _ in range(years // 1000):
             f.write(block)
@@ -173,7 +195,7 @@ def main():
     ap.add_argument("--years", default="1,1000,100000,1000000")  # 1 year: the start-up
     ap.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)))
     ap.add_argument("--free-writes", action="store_true")
-    ap.add_argument("--figures", choices=sorted(YEARS), default="mix")
+    ap.add_argument("--figures", choices=sorted(YEARS) + ["long", "varied"], default="mix")
     ap.add_argument("--emulator", help="the emulator's command, for a foreign build")
     ap.add_argument("--launch", help="a native build, whose launcher starts the emulator")
     ap.add_argument("--no-pathological", action="store_true")
