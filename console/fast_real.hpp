@@ -300,12 +300,15 @@ template <Numeral_Form Form>
 // power of ten. Then it leaves the record as the specified load, scan and
 // end-of-field check would (the same position, Col and Line), puts the
 // scan's value before its last step in Value (Value_Of gives the value
-// itself, before the single-precision test) and returns Taken. On anything else (an underscore, a based
-// literal, a form feed, a carriage return, the end of the block, a longer exponent, any other character after
-// the figure) it changes nothing and returns Declined, and the specified steps read the figure; or Marked,
-// where the figure stopped at an underscore or a base mark, and the second fast path (marked_real.hpp) tries
-// it first. A figure of more than 19 digits it hands to the long path (long_real.hpp), which takes it or
-// declines it as the first path would.
+// itself, before the single-precision test) and returns Taken. On
+// anything else (an underscore, a based literal, a form feed, a carriage
+// return, the end of the block, a longer exponent, any other character
+// after the figure) it changes nothing and returns Declined, and the
+// specified steps read the figure; or Marked, where the figure stopped at
+// an underscore or a base mark, and the second fast path
+// (marked_real.hpp) tries it first. A figure of more than 19 digits it
+// hands to the long path (long_real.hpp), which takes it or declines it
+// as the first path would.
 //
 // The caller sets the extended format's mode (Set_Extended_Mode) first.
 // Inline: the value stays in the arithmetic unit up to the

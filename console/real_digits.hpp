@@ -38,10 +38,10 @@ struct Real_Digits {
   // While Uval is the whole number Whole and Whole * Base + D stays below
   // 2^64 (Exact_Whole_Limit), the step Uval * Base + D is exact in the
   // extended format: it is taken on the integer, and the value is carried
-  // back when the digits end or an inexact step comes. The first fast path
-  // of the real Get (fast_real.hpp) takes figures of at most 19 digits,
-  // whose whole number is exact, and the second based ones within this
-  // limit, and must give these bits.
+  // back when the digits end or an inexact step comes. The fast paths of
+  // the real Get (fast_real.hpp) take decimal figures of at most 19 digits
+  // on a whole number, which is exact, based ones within this limit, and
+  // longer ones by these steps (long_real.cpp), and must give these bits.
 
   void Carry_Back() noexcept {
     if (Whole_Valid) Uval = Extended::From_Unsigned(Whole);
