@@ -167,12 +167,12 @@ inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End,
 
 // A figure's value as the scan builds it, a whole number times a power of
 // ten; how many zeros after the point the scan holds back at its end; and
-// where its digits after the point start (null before a point).
+// whether its digits went past a point.
 struct Figure {
   std::uint64_t Whole = 0;
   std::int32_t Scale = 0;
   std::int32_t Held = 0;
-  const unsigned char* Fraction_Start = nullptr;
+  bool After_Point = false;
 };
 
 // The rest of a decimal figure after its digits before the point
@@ -185,10 +185,11 @@ inline bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std:
                          Figure& F) noexcept {
   std::ptrdiff_t Fraction_Digits = 0;
   if (P != End && *P == '.') {
-    F.Fraction_Start = ++P;
+    const unsigned char* const Fraction_Start = ++P;
+    F.After_Point = true;
     Fraction_Digits =
         Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits - Integer_Digits), End, F.Whole);
-    F.Held = Held_Back_Zeros<Form>(F.Fraction_Start, P);
+    F.Held = Held_Back_Zeros<Form>(Fraction_Start, P);
   }
   const std::ptrdiff_t Digits = Integer_Digits + Fraction_Digits;
   if (Digits == 0 || Digits > Max_Decimal_Digits) return false;
@@ -272,7 +273,7 @@ template <Numeral_Form Form>
     if constexpr (Form == Numeral_Form::Plain) {
       // A digit right after a run: the run stopped at its 19th digit.
       if (Is_Digit(*P)) {
-        const Long_Start From{Start, F.Fraction_Start, F.Whole, F.Scale, F.Held, Line, Col, Negative};
+        const Long_Start From{Start, F.Whole, F.Scale, F.Held, Line, Col, F.After_Point, Negative};
         return Get_Long_Real(File, From, P, Value) ? Fast_Result::Taken : Fast_Result::Declined;
       }
       if (Is_Numeral_Mark(*P)) return Fast_Result::Marked;

@@ -45,7 +45,7 @@ Real_Digits After_First_Digits(const Long_Start& From) noexcept {
   Digits.Whole = From.Whole;
   Digits.Scale = From.Scale;
   Digits.Num_Saved_Zeroes = From.Held;
-  Digits.After_Point = From.Fraction_Start != nullptr ? 1 : 0;
+  Digits.After_Point = From.After_Point ? 1 : 0;
   return Digits;
 }
 
@@ -59,7 +59,7 @@ bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char*
   Real_Digits Digits = After_First_Digits(From);
   const unsigned char* Run_Start = P;
   P = Take_Digits(P, Stop_After(P, End, Budget), Digits);
-  if (From.Fraction_Start == nullptr) {
+  if (!From.After_Point) {
     Digits.After_Point = 1;
     if (P != End && *P == '.') {
       Budget -= P - Run_Start;

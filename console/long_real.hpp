@@ -12,17 +12,17 @@
 namespace console {
 
 // Where the first fast path stopped, at a 20th digit: the figure's first
-// character (its sign, if it has one); its first digit after the point
-// (null when it stopped before the point); the whole number, scale and
-// zeros held back of its first 19 digits, as the scan has them then; and
-// the record's Line and Col after the skip.
+// character (its sign, if it has one); the whole number, scale and zeros
+// held back of its first 19 digits, as the scan has them then; the
+// record's Line and Col after the skip; and whether it stopped after the
+// point.
 struct Long_Start {
   const unsigned char* Start;
-  const unsigned char* Fraction_Start;
   std::uint64_t Whole;
   std::int32_t Scale;
   std::int32_t Held;
   Count Line, Col;
+  bool After_Point;
   bool Negative;
 };
 
