@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -43,7 +44,8 @@ inline std::string Shown(const std::string& Text) {
 
 // A case's name: the index, then the letters and digits of one text of the
 // case, other characters spelled as letters ('.' p, '-' m, '#' and ':' h,
-// '_' u) and the rest left out.
+// '_' u) and the rest left out; of a long text, its first 12 and last 8
+// of those, with the number left out between them: 41_123456789012_185_more_890em190.
 
 template <class Case>
 using Case_Text = const char* Case::*;
@@ -65,7 +67,11 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& Info) {
       Name.push_back('u');
     }
   }
-  return Name;
+  constexpr std::size_t Head = 12, Tail = 8;
+  const std::size_t Start = std::to_string(Info.index).size() + 1, Length = Name.size() - Start;
+  if (Length <= Head + Tail + 10) return Name;
+  return Name.substr(0, Start + Head) + "_" + std::to_string(Length - Head - Tail) + "_more_" +
+         Name.substr(Name.size() - Tail);
 }
 
 }  // namespace test

@@ -23,12 +23,12 @@ namespace {
 volatile std::uint64_t Five = 5, Zero = 0;
 volatile int Sixty_Four = 64;
 
+// A case is named for the call and what is broken in it.
 struct Broken {
+  const char* Name;
   const char* Condition;  // as the report gives it
   std::function<void()> Call;
 };
-
-void PrintTo(const Broken& B, std::ostream* Stream) { *Stream << '"' << B.Condition << '"'; }
 
 // The report's line, as a pattern that matches its text alone (for the
 // checked builds only).
@@ -41,42 +41,53 @@ void PrintTo(const Broken& B, std::ostream* Stream) { *Stream << '"' << B.Condit
   return Pattern;
 }
 
-class Preconditions_DeathTest : public ::testing::TestWithParam<Broken> {};
-
-TEST_P(Preconditions_DeathTest, A_Broken_One_Stops_The_Program_In_A_Checked_Build) {
-#if defined(SKYTALLY_CHECKED_BUILD) && !defined(SKYTALLY_CHECKS)
-  FAIL() << "a checked build with its preconditions compiled out";
-#elif defined(SKYTALLY_CHECKS)
-  EXPECT_DEATH(GetParam().Call(), Report_Of(GetParam().Condition));
-#else
-  GTEST_SKIP() << "the preconditions are compiled out of this build";
-#endif
-}
-
 using console::soft::Invariant_Divisor;
 using Soft = console::soft::Extended;
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, Preconditions_DeathTest,
-    ::testing::Values(
-        // A dividend whose high word is not below the divisor: the quotient
-        // would not fit 64 bits.
-        Broken{"High < D", [] { static_cast<void>(console::wide::Narrow_Quotient(Five, 0, Five)); }},
-        Broken{"High < D", [] { static_cast<void>(console::wide::Quotient_In_Words(Five, 0, Five)); }},
-        Broken{"High < D_", [] { static_cast<void>(Invariant_Divisor<std::uint8_t>(0x80).Divide(0x80, 0)); }},
-        // A divisor without its top bit has no reciprocal of one word.
-        Broken{"(D >> (Bits<Word> - 1)) != 0",
-               [] { static_cast<void>(Invariant_Divisor<std::uint64_t>(Five)); }},
-        Broken{"Y.Biased_Exponent() != Max_Biased && Y.Significand() != 0",
-               [] { static_cast<void>(Soft::Divisor(Soft::From_Unsigned(Zero))); }},
-        Broken{"N >= 0 && N <= 63", [] { static_cast<void>(Soft::From_Scaled(1, Sixty_Four)); }},
-        Broken{"N >= 0 && N <= 63", [] { static_cast<void>(console::Extended::From_Scaled(1, Sixty_Four)); }},
-        Broken{"M != 0",
-               [] { static_cast<void>(console::soft::detail::Round_And_Pack(false, 0, Zero, false)); }},
-        Broken{"Keep <= Length_", [] {
-                 console::Line_Text Line;
-                 Line.Assign("ab");
-                 Line.Replace_After(3, "c");
-               }}));
+[[maybe_unused]] const Broken Table[] = {
+    // A dividend whose high word is not below the divisor: the quotient
+    // would not fit 64 bits.
+    {"Narrow_Quotient_Too_Wide", "High < D",
+     [] { static_cast<void>(console::wide::Narrow_Quotient(Five, 0, Five)); }},
+    {"Quotient_In_Words_Too_Wide", "High < D",
+     [] { static_cast<void>(console::wide::Quotient_In_Words(Five, 0, Five)); }},
+    {"Invariant_Divide_Too_Wide", "High < D_",
+     [] { static_cast<void>(Invariant_Divisor<std::uint8_t>(0x80).Divide(0x80, 0)); }},
+    // A divisor without its top bit has no reciprocal of one word.
+    {"Invariant_Divisor_Without_Top_Bit", "(D >> (Bits<Word> - 1)) != 0",
+     [] { static_cast<void>(Invariant_Divisor<std::uint64_t>(Five)); }},
+    {"Soft_Divisor_Of_Zero", "Y.Biased_Exponent() != Max_Biased && Y.Significand() != 0",
+     [] { static_cast<void>(Soft::Divisor(Soft::From_Unsigned(Zero))); }},
+    {"Soft_From_Scaled_By_64", "N >= 0 && N <= 63",
+     [] { static_cast<void>(Soft::From_Scaled(1, Sixty_Four)); }},
+    {"Extended_From_Scaled_By_64", "N >= 0 && N <= 63",
+     [] { static_cast<void>(console::Extended::From_Scaled(1, Sixty_Four)); }},
+    {"Round_And_Pack_Of_Zero", "M != 0",
+     [] { static_cast<void>(console::soft::detail::Round_And_Pack(false, 0, Zero, false)); }},
+    {"Replace_After_Past_The_End", "Keep <= Length_", [] {
+       console::Line_Text Line;
+       Line.Assign("ab");
+       Line.Replace_After(3, "c");
+     }}};
+
+// Registered where the preconditions are checked, and in every checked
+// build, where checks compiled out are a failure; elsewhere there is
+// nothing to stop the program, and no test.
+#if defined(SKYTALLY_CHECKED_BUILD) || defined(SKYTALLY_CHECKS)
+void PrintTo(const Broken& B, std::ostream* Stream) { *Stream << '"' << B.Condition << '"'; }
+
+class Preconditions_DeathTest : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(Preconditions_DeathTest, Stops_The_Program) {
+#ifndef SKYTALLY_CHECKS
+  FAIL() << "a checked build with its preconditions compiled out";
+#else
+  EXPECT_DEATH(GetParam().Call(), Report_Of(GetParam().Condition));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Preconditions_DeathTest, ::testing::ValuesIn(Table),
+                         [](const ::testing::TestParamInfo<Broken>& Info) { return Info.param.Name; });
+#endif
 
 }  // namespace

@@ -508,9 +508,13 @@ inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
   std::uint64_t Keep = static_cast<std::uint64_t>(Product >> Shift);
   const std::uint64_t Below = static_cast<std::uint64_t>(Product) << (64 - Shift);
   int E = Biased - Extended::Bias - 63 + Shift;  // of Keep's last bit
-  if (detail::Rounds_Up(Keep, Below, false) && ++Keep == 0) {
-    Keep = detail::Leading_Bit;
-    ++E;
+  // Rounded up from all ones, the 64 bits carry out: 2^64, one bit more.
+  if (detail::Rounds_Up(Keep, Below, false)) {
+    ++Keep;
+    if (Keep == 0) {
+      Keep = detail::Leading_Bit;
+      ++E;
+    }
   }
   const Extended Rounded =
       Extended::From_Fields(false, static_cast<std::uint16_t>(E + 63 + Extended::Bias), Keep);
