@@ -41,7 +41,7 @@ class Table(unittest.TestCase):
     @unittest.skipUnless(os.path.isdir(source(".ci")), "CI's scripts are not in the source release")
     def test_the_machine_stages_are_the_rows(self):
         rows = subprocess.run(["bash", "-c", "source .ci/machines && machine_rows"], cwd=SOURCE_DIR,
-                              capture_output=True, text=True, check=True).stdout.split()
+                              capture_output=True, text=True, check=True).stdout.splitlines()
         self.assertEqual([name + ".cmake" for name in rows], TOOLCHAINS)
         self.assertIn('stage "$(machine_title "$machine")" machine_stage "$machine"', read(".ci", "run"))
 
