@@ -1,3 +1,3 @@
-# 64-bit ARM Linux (Debian's arm64), run under qemu-user.
+# The Linux machine of Debian's cross compiler aarch64-linux-gnu: its row of MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
-skytally_linux_machine(aarch64 aarch64-linux-gnu EMULATOR qemu-aarch64)
+skytally_linux_machine(aarch64-linux-gnu)

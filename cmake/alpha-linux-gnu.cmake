@@ -1,4 +1,3 @@
-# DEC Alpha Linux (Debian's port alpha), run under qemu-user, on the cross
-# toolchain's own libraries: Debian's ports archive is not reachable here.
+# The Linux machine of Debian's cross compiler alpha-linux-gnu: its row of MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
-skytally_linux_machine(alpha alpha-linux-gnu OWN_LIBRARIES EMULATOR qemu-alpha)
+skytally_linux_machine(alpha-linux-gnu)

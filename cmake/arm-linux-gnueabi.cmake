@@ -1,6 +1,3 @@
-# 32-bit ARM Linux with software floating point and no atomic
-# instructions (Debian's armel), run under qemu-user, with a root of
-# Debian's packages for it: its multiarch packages cannot be installed
-# beside the build machine's here.
+# The Linux machine of Debian's cross compiler arm-linux-gnueabi: its row of MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
-skytally_linux_machine(armv5tel arm-linux-gnueabi DEBIAN_ROOT EMULATOR qemu-arm)
+skytally_linux_machine(arm-linux-gnueabi)

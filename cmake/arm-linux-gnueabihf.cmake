@@ -1,4 +1,3 @@
-# 32-bit ARM Linux with hardware floating point (Debian's armhf), run
-# under qemu-user.
+# The Linux machine of Debian's cross compiler arm-linux-gnueabihf: its row of MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
-skytally_linux_machine(armv7l arm-linux-gnueabihf EMULATOR qemu-arm)
+skytally_linux_machine(arm-linux-gnueabihf)

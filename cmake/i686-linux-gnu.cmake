@@ -1,5 +1,3 @@
-# 32-bit x86 Linux (Debian's i386), cross-built with g++-i686-linux-gnu,
-# which unlike g++-multilib co-installs with the other cross compilers; the
-# programs run natively on an x86-64 kernel.
+# The Linux machine of Debian's cross compiler i686-linux-gnu: its row of MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
-skytally_linux_machine(i686 i686-linux-gnu MULTIARCH i386-linux-gnu)
+skytally_linux_machine(i686-linux-gnu)

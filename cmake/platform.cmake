@@ -29,7 +29,7 @@ int main() { return 0; }" SKYTALLY_PROCESSOR_KNOWN)
     file(STRINGS ${PROJECT_SOURCE_DIR}/skytally/linux/processor.hpp unknown_processor REGEX "^#error ")
     string(REGEX REPLACE "^#error \"(.*)\"$" "\\1" unknown_processor "${unknown_processor}")
     message(FATAL_ERROR "${CMAKE_SYSTEM_PROCESSOR}: ${unknown_processor}, in skytally/linux/processor.hpp, "
-            "for the fault handler (CONTRIBUTING.md, Adding a machine).")
+            "for the fault handler (MACHINES.md, Adding a machine).")
   endif()
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")

@@ -1,3 +1,3 @@
-# 64-bit little-endian POWER Linux (Debian's ppc64el), run under qemu-user.
+# The Linux machine of Debian's cross compiler powerpc64le-linux-gnu: its row of MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machine.cmake)
-skytally_linux_machine(ppc64le powerpc64le-linux-gnu EMULATOR qemu-ppc64le)
+skytally_linux_machine(powerpc64le-linux-gnu)

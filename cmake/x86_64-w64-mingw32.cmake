@@ -1,3 +1,4 @@
-# 64-bit Windows (Debian's g++-mingw-w64-x86-64), run under wine.
+# The Windows machine of Debian's mingw-w64 cross compiler x86_64-w64-mingw32: its row of
+# MACHINES.md.
 include(${CMAKE_CURRENT_LIST_DIR}/windows-machine.cmake)
-skytally_windows_machine(AMD64 x86_64-w64-mingw32)
+skytally_windows_machine(x86_64-w64-mingw32)

@@ -1,21 +1,19 @@
-# The folder of a Debian root (cmake/debian-root.cmake) claimed in places
-# that hold a user's files: made, taken or refused, and none of the user's
-# files removed or changed; and the machines a suite's release file names.
+# The folder of a Debian root (tools/debian-root) claimed in places that
+# hold a user's files: made, taken or refused, and none of the user's files
+# removed or changed; and the machines a suite's release file names.
 # Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P.
 #
-# Each claim runs in a cmake of its own (this script with -DCLAIM=DIR), as a
-# configuration would: the folder claimed for s390x's bookworm root in DIR,
-# then what the build made there removed, as before a root is made again. A
-# refusal stops that cmake with an error.
-include(${SOURCE_DIR}/cmake/debian-root.cmake)
-if(DEFINED CLAIM)
-  skytally_debian_root_folder(${CLAIM} s390x bookworm root)
-  skytally_debian_root_clear(${root})
-  return()
-endif()
+# Each claim is a run of the script for s390x's bookworm root in the place,
+# from a mirror that is not there: a folder it takes, it marks, and the
+# fetch that fails there leaves nothing of what the script makes. A
+# refusal names what it refused.
+set(script ${SOURCE_DIR}/tools/debian-root)
+set(marker .skytally-root)
+set(parts apt downloads sysroot packages complete)
 
 # In SCRATCH/NAME, the user's files USER (a name ending in / an empty
-# folder) and the build's files BUILD made, then claimed: refused, or taken.
+# folder) and the script's files BUILD made, then claimed: refused, or
+# taken.
 function(check name outcome)
   cmake_parse_arguments(case "" "" "USER;BUILD" ${ARGN})
   set(dir ${SCRATCH}/${name})
@@ -28,26 +26,26 @@ function(check name outcome)
     endif()
   endforeach()
   file(GLOB_RECURSE before LIST_DIRECTORIES true ${dir}/*)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DCLAIM=${dir} -P ${CMAKE_CURRENT_LIST_FILE}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SKYTALLY_DEBIAN_MIRROR=file://${SCRATCH}/no-mirror ${script} s390x
+                          bookworm ${dir} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(root ${dir}/s390x-bookworm)
   if(outcome STREQUAL "refused")
     file(GLOB_RECURSE after LIST_DIRECTORIES true ${dir}/*)
     string(REGEX REPLACE "[ \n]+" " " message "${output}")
-    if(status EQUAL 0 OR NOT message MATCHES "(holds files|is a file) the build did not make")
+    if(status EQUAL 0 OR NOT message MATCHES "(holds files|is a file) it did not make")
       message(SEND_ERROR "${name}: not refused (status ${status}):\n${output}")
     elseif(NOT after STREQUAL before)
       message(SEND_ERROR "${name}: refused, but the place changed:\n${before}\nto\n${after}")
     endif()
-  elseif(NOT status EQUAL 0)
+  elseif(output MATCHES "it did not make")
     message(SEND_ERROR "${name}: refused (status ${status}):\n${output}")
   else()
-    if(NOT EXISTS ${root}/${skytally_root_marker})
-      message(SEND_ERROR "${name}: ${root} taken without the build's mark")
+    if(NOT EXISTS ${root}/${marker})
+      message(SEND_ERROR "${name}: ${root} taken without the script's mark")
     endif()
-    foreach(part ${skytally_root_parts})
+    foreach(part ${parts})
       if(EXISTS ${root}/${part})
-        message(SEND_ERROR "${name}: the build's ${root}/${part} not removed")
+        message(SEND_ERROR "${name}: the script's ${root}/${part} not removed")
       endif()
     endforeach()
   endif()
@@ -82,7 +80,7 @@ check(not_a_folder refused USER s390x-bookworm)
 check(files_beside taken USER notes other-root/sysroot/)
 check(empty_folder taken USER s390x-bookworm/)
 check(marked_folder taken USER notes s390x-bookworm/notes
-      BUILD s390x-bookworm/${skytally_root_marker} s390x-bookworm/sysroot/usr/lib/libc.so.6 s390x-bookworm/complete)
+      BUILD s390x-bookworm/${marker} s390x-bookworm/sysroot/usr/lib/libc.so.6 s390x-bookworm/complete)
 
 # Whether a suite has a machine, from its release file: a whole name of its
 # architectures, never a part of one.
@@ -92,7 +90,14 @@ foreach(case riscv64:TRUE s390x:TRUE amd64:TRUE mipsel:FALSE mips64el:FALSE arm:
   string(REPLACE ":" ";" case ${case})
   list(GET case 0 arch)
   list(GET case 1 want)
-  skytally_debian_release_has(${SCRATCH}/InRelease ${arch} got)
+  execute_process(COMMAND bash -c "source \"$1\" && release_has \"$2\" \"$3\"" release_has ${script} ${SCRATCH}/InRelease
+                          ${arch}
+                  RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    set(got TRUE)
+  else()
+    set(got FALSE)
+  endif()
   if(NOT got STREQUAL want)
     message(SEND_ERROR "release file: ${arch} is there: ${got}, not ${want}")
   endif()

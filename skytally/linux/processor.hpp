@@ -3,7 +3,8 @@
 // flags may be used in a signal handler. This is the list of the
 // processors the fault handler knows: cmake/platform.cmake compiles this
 // header when a build is configured, and a processor missing here (the
-// #error below) stops the configure.
+// #error below) stops the configure. Each processor's line names it as
+// `uname -m` does, as its row of MACHINES.md does.
 #pragma once
 
 #include <signal.h>
@@ -33,33 +34,33 @@ inline constexpr bool Flags_Lock_Free = std::atomic<int>::is_always_lock_free;
 // that struct begins with the 128 bytes of the siginfo), whose registers
 // keep the stack pointer biased by 2047 bytes.
 inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
-#if defined(__sparc__) && defined(__arch64__)
+#if defined(__sparc__) && defined(__arch64__)  // sparc64
   constexpr std::uintptr_t Stack_Bias = 2047;
   const auto& R = static_cast<const sigcontext*>(Context)->sigc_regs;
   return static_cast<std::uintptr_t>(R.u_regs[14]) + Stack_Bias;
 #else
   const auto& M = static_cast<const ucontext_t*>(Context)->uc_mcontext;
-#if defined(__x86_64__)
+#if defined(__x86_64__)       // x86_64
   return static_cast<std::uintptr_t>(M.gregs[REG_RSP]);
-#elif defined(__i386__)
+#elif defined(__i386__)       // i686
   return static_cast<std::uintptr_t>(M.gregs[REG_ESP]);
-#elif defined(__aarch64__)
+#elif defined(__aarch64__)    // aarch64
   return static_cast<std::uintptr_t>(M.sp);
-#elif defined(__arm__)
+#elif defined(__arm__)        // armv7l armv5tel
   return static_cast<std::uintptr_t>(M.arm_sp);
-#elif defined(__powerpc64__)
+#elif defined(__powerpc64__)  // ppc64le ppc64
   return static_cast<std::uintptr_t>(M.gp_regs[1]);
-#elif defined(__s390x__)
+#elif defined(__s390x__)      // s390x
   return static_cast<std::uintptr_t>(M.gregs[15]);
-#elif defined(__mips__)
+#elif defined(__mips__)       // mips64el mipsel
   return static_cast<std::uintptr_t>(M.gregs[29]);
-#elif defined(__riscv)
+#elif defined(__riscv)        // riscv64
   return static_cast<std::uintptr_t>(M.__gregs[2]);
-#elif defined(__m68k__)
+#elif defined(__m68k__)       // m68k
   return static_cast<std::uintptr_t>(M.gregs[R_SP]);
-#elif defined(__alpha__)
+#elif defined(__alpha__)      // alpha
   return static_cast<std::uintptr_t>(M.sc_regs[30]);
-#elif defined(__hppa__)
+#elif defined(__hppa__)       // parisc
   return static_cast<std::uintptr_t>(M.sc_gr[30]);
 #else
 #error "skytally has not been ported to this processor: its signal context's stack pointer goes here"

@@ -4,12 +4,14 @@ program."""
 
 import fcntl
 import os
+import re
 import select
 import struct
 import subprocess
 import tempfile
 import termios
 import time
+import unittest
 
 # A binary built for another machine runs under its emulator, given as a
 # prefix of the command.
@@ -20,9 +22,6 @@ SKYTALLY = [*EMULATOR, SKYTALLY_BINARY]
 WINDOWS = bool(os.environ.get("SKYTALLY_WINDOWS"))
 # Another processor emulated (qemu-user), not just another system (wine).
 FOREIGN_PROCESSOR = bool(EMULATOR) and not WINDOWS
-# The emulator's own program name (qemu-s390x), for the few emulator
-# faults a test must be left out for.
-EMULATOR_NAME = os.path.basename(EMULATOR[0]) if EMULATOR else ""
 # The program that makes the faults and the reports of the tests.
 FAULT_PROBE = [*EMULATOR, os.environ.get("FAULT_PROBE", "fault_probe")]
 # Built with the sanitizers, whose allocator ends a process itself.
@@ -31,6 +30,29 @@ SANITIZED = bool(os.environ.get("SKYTALLY_SANITIZED"))
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 MANUAL = os.environ.get("SKYTALLY_MANUAL", "")
 VERSION = os.environ.get("SKYTALLY_VERSION", "")
+# The machine of the build's toolchain file, its GNU triple (none for a
+# native build).
+MACHINE = os.environ.get("SKYTALLY_MACHINE", "")
+
+
+def machines():
+    """The rows of MACHINES.md's table of the machines, each a dict of its
+    cells by the first word of their column's heading in lower case, code
+    marks taken off."""
+    with open(os.path.join(SOURCE_DIR, "MACHINES.md"), encoding="utf-8") as f:
+        lines = [line.strip() for line in f if line.startswith("| ")]
+    rows = [[cell.strip().replace("`", "") for cell in line.strip("|").split("|")] for line in lines]
+    keys = [heading.split()[0].lower() for heading in rows[0]]
+    return [dict(zip(keys, row)) for row in rows[1:] if not row[0].startswith("---")]
+
+
+def left_out(test):
+    """Skips the test where the build's machine's row leaves it out, for the
+    row's reason: its "tests left out" cell is "TEST (REASON)" items
+    separated by semicolons."""
+    row = next((row for row in machines() if MACHINE and row["toolchain"] == MACHINE + ".cmake"), {})
+    reasons = {name.strip(): reason for name, reason in re.findall(r"([^;()]+)\(([^()]*)\)", row.get("tests", ""))}
+    return unittest.skipIf(test in reasons, reasons.get(test, ""))
 
 
 def from_text_mode(data):

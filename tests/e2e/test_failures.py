@@ -12,9 +12,9 @@ import subprocess
 import tempfile
 import unittest
 
-from program import (EMULATOR, EMULATOR_NAME, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY,
-                     SKYTALLY_BINARY, WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, pipe_full,
-                     prompt, report, results, run_command, run_years, wait_for_state, wait_until, year_line)
+from program import (EMULATOR, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY, SKYTALLY_BINARY,
+                     WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, left_out, pipe_full, prompt,
+                     report, results, run_command, run_years, wait_for_state, wait_until, year_line)
 
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
 FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
@@ -56,7 +56,7 @@ class Faults(unittest.TestCase):
     # Wine 8 keeps no stack back for the handler of a 32-bit program (it
     # does not honour SetThreadStackGuarantee): the exception's dispatch
     # overflows the stack again and wine ends the process.
-    @unittest.skipIf(os.environ.get("SKYTALLY_WINDOWS") == "32", "wine keeps no stack for the handler")
+    @left_out("stack overflow")
     def test_stack_overflow(self):
         self.check("recurse", "", report("STORAGE_ERROR", "EXCEPTION_STACK_OVERFLOW"))
 
@@ -72,8 +72,7 @@ class Faults(unittest.TestCase):
     # loaded, before main, an empty C program too, which the kernel runs
     # with the same mask.
     @unittest.skipIf(WINDOWS, "a signal mask is POSIX's")
-    @unittest.skipIf(EMULATOR_NAME in ("qemu-hppa", "qemu-sparc64"),
-                     "the emulator dies by a SIGSEGV blocked at its start, before the program runs")
+    @left_out("blocked fault signals")
     def test_fault_signals_blocked_by_the_parent(self):
         def block():
             signal.pthread_sigmask(signal.SIG_BLOCK, FAULT_SIGNALS)
