@@ -123,9 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fast_Case{"1__2 ", Path::Marked_Declined}, Fast_Case{"1_ ", Path::Marked_Declined},
         Fast_Case{"1e1_0 ", Path::Marked_Declined}, Fast_Case{"16#A: ", Path::Marked_Declined},
         // A base of 1, no digit between the marks, a letter after an
-        // underscore in a decimal run (no digit there).
+        // underscore in a decimal run (no digit there); a base of 20
+        // digits, 2^64 + 16, past the whole number's 19 (where it wraps to
+        // 16).
         Fast_Case{"1#0# ", Path::Marked_Declined}, Fast_Case{"16## ", Path::Marked_Declined},
         Fast_Case{"1_a ", Path::Marked_Declined}, Fast_Case{"1_e5 ", Path::Marked_Declined},
+        Fast_Case{"1_8446744073709551632#F# ", Path::Marked_Declined},
         // Based whole numbers at the limit of exact steps, the same in every
         // base: the last below it taken, 2^64 + 3 handed on.
         Fast_Case{"10#1152921504606846975# ", Path::Marked},
