@@ -414,6 +414,11 @@ TEST(Real_Get, Literals_Longer_Than_The_Buffer_Are_Rejected) {
   Check_Read<float>("1" + std::string(298, '0') + ".5\n", Long, 0, "\n");
   Check_Read<float>("0." + std::string(400, '0') + "1 2\n", Long, 0, " 2\n");
   Check_Read<float>("1." + std::string(5000000, '0') + "e-2147483639\n", Long, 0, "\n");
+  // 101 digits before the point and 155 after, 257 characters, read from a
+  // filled block: the long path counts both runs against its 200 digits and
+  // hands the figure on, and the load rejects it instead of reading it as
+  // another value.
+  Check_Read<float>(std::string(100, '0') + "1." + std::string(155, '5') + "\n", Long, 0, "\n", false, "0 ");
 }
 
 }  // namespace
