@@ -392,6 +392,13 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"16#F._8#\n", Bad, 0, "_8#\n"}, Real_Case{"16#F.8.8#\n", Bad, 0, ".8#\n"},
         Real_Case{"16#\n", Field_End, 0, "\n"}, Real_Case{"1.5\r\n", V, 1.5f, "\n"},
         Real_Case{"\f1.5\n", Bad, 0, "\f1.5\n"}, Real_Case{"+-1\n", Bad, 0, "-1\n"},
+        // Zeros after the point held back, then applied to the value by the
+        // steps of the decimal scaling: just below the midpoint between the
+        // largest single and 2^128, 10^56 applied as one power made by
+        // squaring would round it past the midpoint, beyond the range.
+        Real_Case{"340282356779733661619092651384433016832."
+                  "000000000000000000000000000000000000000000000000000000001\n",
+                  V, Max_Single, "\n"},
         // Digits that end in zeros, scaled past 10^22 in two steps.
         Real_Case{"1000e-25\n", V, 1e-22f, "\n"}, Real_Case{"12300e30\n", V, 1.23e34f, "\n"},
         Real_Case{"1.2300e-30\n", V, 1.23e-30f, "\n"}, Real_Case{"4500.0e-27\n", V, 4.5e-24f, "\n"},
