@@ -399,6 +399,10 @@ INSTANTIATE_TEST_SUITE_P(
         Real_Case{"340282356779733661619092651384433016832."
                   "000000000000000000000000000000000000000000000000000000001\n",
                   V, Max_Single, "\n"},
+        // Scaled by 10^-40 in steps of 10^22, then 10^18: steps of 10^23
+        // round the quotient to the other side of a single-precision tie,
+        // to 0x1.cbe852p-73.
+        Real_Case{"1902132905996240088e-40\n", V, 0x1.cbe854p-73f, "\n"},
         // Digits that end in zeros, scaled past 10^22 in two steps.
         Real_Case{"1000e-25\n", V, 1e-22f, "\n"}, Real_Case{"12300e30\n", V, 1.23e34f, "\n"},
         Real_Case{"1.2300e-30\n", V, 1.23e-30f, "\n"}, Real_Case{"4500.0e-27\n", V, 4.5e-24f, "\n"},
