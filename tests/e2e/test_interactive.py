@@ -92,21 +92,28 @@ class Through_A_Terminal(unittest.TestCase):
     def test_end_of_input_is_final(self):
         # A number ended by Ctrl-D, then Ctrl-D on an empty line: the read
         # that found the end is not made again, so the next number ends the
-        # run at once instead of waiting for another key.
-        for typed_first, number, then in (("", "1", year_line(1) + prompt(1, 1)),
-                                          ("1\n", "5", prompt(1, 2))):
+        # run at once instead of waiting for another key. So too where the
+        # number ends in a carriage return (typed after the terminal's
+        # literal-next key, so that it stays a CR): the reader looks past
+        # it and finds the end, and the next read takes the CR alone, no
+        # number, without asking the terminal again.
+        ended = b"\nraised END_ERROR : skip: input ended before a number\n"
+        for typed_first, number, then, report in (
+                ("", "1", year_line(1) + prompt(1, 1), ended), ("1\n", "5", prompt(1, 2), ended),
+                ("1\n", "5\r", prompt(1, 2), b"\nraised DATA_ERROR : real conversion: not a valid real number\n")):
             with self.subTest(typed_first=typed_first, number=number):
                 p, master = self.start()
-                end = termios.tcgetattr(master)[6][termios.VEOF]
+                keys = termios.tcgetattr(master)[6]
+                end = keys[termios.VEOF]
                 reader = Reader(master)
                 reader.expect(self.on_screen(QUESTION))
                 if typed_first:
                     os.write(master, typed_first.encode())
                     reader.expect(self.on_screen(year_line(1) + prompt(1, 1)))
-                os.write(master, number.encode() + end + end)
+                os.write(master, number.encode().replace(b"\r", keys[termios.VLNEXT] + b"\r") + end + end)
                 reader.expect(self.on_screen(then))
                 self.assertEqual(p.wait(TIMEOUT), 1)
-                self.assertEqual(p.stderr.read(), b"\nraised END_ERROR : skip: input ended before a number\n")
+                self.assertEqual(p.stderr.read(), report)
 
     def test_output_held_up_while_stopped_and_continued_arrives_whole(self):
         # The terminal is read a little at a time, so the program keeps
