@@ -1,12 +1,14 @@
 # The folder of a Debian root (tools/debian-root) claimed in places that
 # hold a user's files: made, taken or refused, and none of the user's files
 # removed or changed; and the machines a suite's release file names.
-# Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P.
+# Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P, under the build's own
+# policies.
 #
 # Each claim is a run of the script for s390x's bookworm root in the place,
 # from a mirror that is not there: a folder it takes, it marks, and the
 # fetch that fails there leaves nothing of what the script makes. A
 # refusal names what it refused.
+cmake_minimum_required(VERSION 3.19)
 set(script ${SOURCE_DIR}/tools/debian-root)
 set(marker .skytally-root)
 set(parts apt downloads sysroot packages complete)
