@@ -1,21 +1,24 @@
 # The folder of a Debian root (tools/debian-root) claimed in places that
 # hold a user's files: made, taken or refused, and none of the user's files
 # removed or changed; and the machines a suite's release file names.
-# Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P.
+# Run with cmake -DSOURCE_DIR=... -DSCRATCH=... -P, under the build's own
+# policies.
 #
 # Each claim is a run of the script for s390x's bookworm root in the place,
 # from a mirror that is not there: a folder it takes, it marks, and the
 # fetch that fails there leaves nothing of what the script makes. A
 # refusal names what it refused.
+cmake_minimum_required(VERSION 3.19)
 set(script ${SOURCE_DIR}/tools/debian-root)
 set(marker .skytally-root)
 set(parts apt downloads sysroot packages complete)
 
 # In SCRATCH/NAME, the user's files USER (a name ending in / an empty
-# folder) and the script's files BUILD made, then claimed: refused, or
-# taken.
+# folder) and the script's files BUILD made, and the root's place a user's
+# link to LINK (a path in SCRATCH/NAME that is not there) if LINK is given,
+# then claimed: refused, or taken.
 function(check name outcome)
-  cmake_parse_arguments(case "" "" "USER;BUILD" ${ARGN})
+  cmake_parse_arguments(case "" "LINK" "USER;BUILD" ${ARGN})
   set(dir ${SCRATCH}/${name})
   file(MAKE_DIRECTORY ${dir})
   foreach(file ${case_USER} ${case_BUILD})
@@ -25,6 +28,9 @@ function(check name outcome)
       file(WRITE ${dir}/${file} "${name}: ${file}\n")
     endif()
   endforeach()
+  if(DEFINED case_LINK)
+    file(CREATE_LINK ${dir}/${case_LINK} ${dir}/s390x-bookworm SYMBOLIC)
+  endif()
   file(GLOB_RECURSE before LIST_DIRECTORIES true ${dir}/*)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env SKYTALLY_DEBIAN_MIRROR=file://${SCRATCH}/no-mirror ${script} s390x
                           bookworm ${dir} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -48,6 +54,19 @@ function(check name outcome)
         message(SEND_ERROR "${name}: the script's ${root}/${part} not removed")
       endif()
     endforeach()
+  endif()
+  if(DEFINED case_LINK)
+    if(NOT IS_SYMLINK ${dir}/s390x-bookworm)
+      message(SEND_ERROR "${name}: the user's link ${dir}/s390x-bookworm is gone")
+    else()
+      file(READ_SYMLINK ${dir}/s390x-bookworm target)
+      if(NOT target STREQUAL "${dir}/${case_LINK}")
+        message(SEND_ERROR "${name}: the user's link ${dir}/s390x-bookworm leads to ${target}")
+      endif()
+    endif()
+    if(EXISTS ${dir}/${case_LINK})
+      message(SEND_ERROR "${name}: ${dir}/${case_LINK}, where the user's link leads, was made")
+    endif()
   endif()
   foreach(file ${case_USER})
     if(file MATCHES "/$")
@@ -77,6 +96,8 @@ check(user_file refused USER s390x-bookworm/notes)
 check(user_hidden_file refused USER s390x-bookworm/.notes)
 check(user_folder refused USER s390x-bookworm/lib/)
 check(not_a_folder refused USER s390x-bookworm)
+check(link_to_nothing refused LINK nowhere/root)
+check(link_into_user_folder refused USER home/notes LINK home/root)
 check(files_beside taken USER notes other-root/sysroot/)
 check(empty_folder taken USER s390x-bookworm/)
 check(marked_folder taken USER notes s390x-bookworm/notes

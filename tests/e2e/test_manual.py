@@ -1,13 +1,20 @@
 """The manual page: it formats without a warning in both formatters, its
 sections stand in the usual order, it carries the version that NEWS's
-latest entry names, and every report the program makes is listed in it."""
+latest entry names, and every report the program makes is listed in it.
+The version: NEWS's latest entry, read here, is the one the build, its
+manual page, its package and cmake/version.cmake name, and of two entries
+the latest, at the top, is the one cmake/version.cmake takes."""
 
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 from program import FAULT_PROBE, FOREIGN_PROCESSOR, MANUAL, SANITIZED, SKYTALLY, SOURCE_DIR, VERSION, run_command
+
+BUILD_DIR = os.environ.get("BUILD_DIR", "build")
 
 
 @unittest.skipUnless(MANUAL, "the manual page is the Linux build's")
@@ -78,6 +85,40 @@ class Manual_Lists_Every_Message(unittest.TestCase):
                     self.assertIn(message, text)
                 else:
                     self.assertIn("%s : %s" % (kind, message), text)
+
+
+def version_script(source):
+    """What cmake/version.cmake of the checkout SOURCE prints, run as the
+    scripts that name files with it run it."""
+    p = subprocess.run(["cmake", "-P", os.path.join(source, "cmake", "version.cmake")], capture_output=True,
+                       timeout=60)
+    return p.returncode, p.stdout.decode(), p.stderr.decode()
+
+
+class Version(unittest.TestCase):
+    def test_news_latest_entry_is_the_build_s_version(self):
+        # The latest entry is NEWS's first line.
+        with open(os.path.join(SOURCE_DIR, "NEWS"), encoding="utf-8") as f:
+            latest = re.fullmatch(r"skytally (\d+\.\d+\.\d+)\n", f.readline())
+        self.assertTrue(latest, "NEWS does not start with a line \"skytally X.Y.Z\"")
+        latest = latest.group(1)
+        self.assertEqual(VERSION, latest)
+        self.assertEqual(version_script(SOURCE_DIR), (0, latest + "\n", ""))
+        with open(os.path.join(BUILD_DIR, "CPackConfig.cmake"), encoding="utf-8") as f:
+            self.assertIn('set(CPACK_PACKAGE_VERSION "%s")\n' % latest, f.read())
+        if MANUAL:
+            with open(MANUAL, encoding="utf-8") as f:
+                self.assertIn('"skytally %s"' % latest, f.readline())
+
+    def test_the_latest_of_two_entries(self):
+        for news, latest in (("skytally 1.2.0\n\nThe second.\n\nskytally 1.1.0\n\nThe first.\n", "1.2.0"),
+                             ("skytally 1.10.0\n\nThe second.\n\nskytally 1.9.0\n\nThe first.\n", "1.10.0")):
+            with self.subTest(latest=latest), tempfile.TemporaryDirectory() as scratch:
+                os.mkdir(os.path.join(scratch, "cmake"))
+                shutil.copy(os.path.join(SOURCE_DIR, "cmake", "version.cmake"), os.path.join(scratch, "cmake"))
+                with open(os.path.join(scratch, "NEWS"), "w", encoding="utf-8") as f:
+                    f.write(news)
+                self.assertEqual(version_script(scratch), (0, latest + "\n", ""))
 
 
 if __name__ == "__main__":
