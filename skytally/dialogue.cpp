@@ -1,5 +1,6 @@
 #include "dialogue.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,6 +36,13 @@ void Increment(std::int32_t& Counter, const char* Message) {
 // once a year, and each month replaces only what follows it.
 constexpr std::string_view Prompt_Head = "Enter the precipitation for year: ";
 constexpr std::string_view Month_Label = " the month number: ";
+constexpr std::string_view Years_Question = "For how many years to collect rain data?";
+
+// The prompt's room holds the longest month prompt, a year's image and a
+// month's being at most an image's size each, and the first question.
+constexpr std::size_t Prompt_Longest =
+    Prompt_Head.size() + sizeof(Integer_Image::Data) + Month_Label.size() + sizeof(Integer_Image::Data);
+static_assert(Years_Question.size() <= Prompt_Longest, "the first question fits the prompt's room");
 
 std::size_t Set_Year_Part(Line_Text& Prompt, std::int32_t Year) {
   Prompt.Replace_After(Prompt_Head.size(), Image_Integer(Year).View());
@@ -66,10 +74,10 @@ void skytally(const Dialogue_Start& Start) {
   float Rain = 0.0f;
   std::int32_t Year = Start.Year;
   std::int32_t Years_To_Collect;
-  Line_Text Prompt;
+  Line_Text Prompt(Prompt_Longest);
   const Month_Images Months;
 
-  Prompt.Assign("For how many years to collect rain data?");
+  Prompt.Assign(Years_Question);
   Put_Line(Prompt);
   Get(Years_To_Collect);
 

@@ -82,10 +82,18 @@ using Soft = console::soft::Extended;
     // A digit of base 17.
     {"Times_Plus_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
      [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},
-    {"Replace_After_Past_The_End", "Keep <= Length_", [] {
-       console::Line_Text Line;
+    {"Replace_After_Past_The_End", "Keep <= Length_",
+     [] {
+       console::Line_Text Line(4);
        Line.Assign("ab");
        Line.Replace_After(3, "c");
+     }},
+    // A text as long as the room would have its line end over the
+    // terminating null.
+    {"Replace_After_As_Long_As_The_Room", "Keep + Text.size() < Room_.size()", [] {
+       console::Line_Text Line(2);
+       Line.Assign("ab");
+       Line.Replace_After(Line.Length(), "c");
      }}};
 
 // Registered where the preconditions are checked, and in every checked
