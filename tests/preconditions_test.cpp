@@ -79,6 +79,10 @@ using Soft = console::soft::Extended;
          return console::soft::Quotient_Remainder<std::uint64_t>{0, 0};
        }));
      }},
+    {"Rounded_Quotient_Carrying_Out", "!Round_Up || Q.Quotient != ~std::uint64_t{0}",
+     [] {
+       static_cast<void>(console::soft::detail::Rounded_Quotient({~std::uint64_t{0}, 0, 0}, Five != 0));
+     }},
     // A digit of base 17.
     {"Times_Plus_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
      [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},

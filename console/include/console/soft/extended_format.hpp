@@ -353,6 +353,13 @@ inline bool Quotient_Rounds_Up(const Quotient_64& Q, std::uint64_t M) noexcept {
   return Q.Remainder > M - Q.Remainder;
 }
 
+// The quotient's 64 bits, one more when Round_Up: a rounding that does
+// not carry out of them (Quotient_To_Single's never does).
+inline std::uint64_t Rounded_Quotient(const Quotient_64& Q, bool Round_Up) noexcept {
+  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
+  return Q.Quotient + (Round_Up ? 1 : 0);
+}
+
 // X / Y of finite nonzero values, as Divide_64 takes them, rounded to the
 // format.
 template <class Division>
@@ -540,9 +547,7 @@ inline float Quotient_To_Single(Extended A, const Extended::Divisor& B) noexcept
   // The leading bit's exponent: a single's normal range is -126 .. 127.
   const int Leading = Q.E + 63;
   if (Leading < -126 || Leading > 127) return (A / B).To_Single();
-  const bool Round_Up = detail::Quotient_Rounds_Up(Q, Y.M);
-  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
-  const std::uint64_t Significand = Q.Quotient + (Round_Up ? 1 : 0);
+  const std::uint64_t Significand = detail::Rounded_Quotient(Q, detail::Quotient_Rounds_Up(Q, Y.M));
   const std::uint32_t Bits = detail::Normal_Single_Bits(X.Negative != Y.Negative, Leading, Significand);
   float V;
   std::memcpy(&V, &Bits, sizeof V);
