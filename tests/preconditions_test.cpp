@@ -64,7 +64,7 @@ using Soft = console::soft::Extended;
      [] { static_cast<void>(console::Extended::From_Scaled(1, Sixty_Four)); }},
     {"Round_And_Pack_Of_Zero", "M != 0",
      [] { static_cast<void>(console::soft::detail::Round_And_Pack(false, 0, Zero, false)); }},
-    {"Leading_Zeros_Of_Zero", "M != 0",
+    {"Leading_Zeros_Of_Zero", "Wide != 0",
      [] { static_cast<void>(console::soft::detail::Leading_Zeros(Zero)); }},
     {"Round_Half_Even_Dropping_No_Bit", "Drop >= 1",
      [] {

@@ -163,12 +163,14 @@ inline Extended Quiet(Extended X) noexcept {
   return Extended::From_Fields(X.Sign_Bit(), Extended::Max_Biased, X.Significand() | 0x4000000000000000ull);
 }
 
-// M not zero.
-inline int Leading_Zeros(U128 M) noexcept {
-  SKYTALLY_EXPECTS(M != 0);
-  const auto High = static_cast<std::uint64_t>(M >> 64);
+// The zeros above the leading one of Wide, not zero. Its check is worded
+// apart from Round_And_Pack's, which calls it, so that each report names
+// its own.
+inline int Leading_Zeros(U128 Wide) noexcept {
+  SKYTALLY_EXPECTS(Wide != 0);
+  const auto High = static_cast<std::uint64_t>(Wide >> 64);
   if (High != 0) return __builtin_clzll(High);
-  return 64 + __builtin_clzll(static_cast<std::uint64_t>(M));
+  return 64 + __builtin_clzll(static_cast<std::uint64_t>(Wide));
 }
 
 // M without its low Drop bits (Drop at least 1), rounded to nearest with
