@@ -36,17 +36,16 @@ void Increment(std::int32_t& Counter, const char* Message) {
 // once a year, and each month replaces only what follows it.
 constexpr std::string_view Prompt_Head = "Enter the precipitation for year: ";
 constexpr std::string_view Month_Label = " the month number: ";
-constexpr std::string_view Years_Question = "For how many years to collect rain data?";
 
-// The prompt's room holds the longest month prompt, a year's image and a
-// month's being at most an image's size each, and the first question.
+// The prompt's room, made with the head in the first year, holds the
+// longest month prompt, a year's image and a month's being at most an
+// image's size each: every edit after it is in place.
 constexpr std::size_t Prompt_Longest =
     Prompt_Head.size() + sizeof(Integer_Image::Data) + Month_Label.size() + sizeof(Integer_Image::Data);
-static_assert(Years_Question.size() <= Prompt_Longest, "the first question fits the prompt's room");
 
 std::size_t Set_Year_Part(Line_Text& Prompt, std::int32_t Year) {
-  Prompt.Replace_After(Prompt_Head.size(), Image_Integer(Year).View());
-  Prompt.Replace_After(Prompt.Length(), Month_Label);
+  Prompt.Replace_In_Room(Prompt_Head.size(), Image_Integer(Year).View());
+  Prompt.Replace_In_Room(Prompt.Length(), Month_Label);
   return Prompt.Length();
 }
 
@@ -60,7 +59,7 @@ struct Month_Images {
 };
 
 void Set_Month_Prompt(Line_Text& Prompt, std::size_t Year_Part, const Integer_Image& Image) {
-  Prompt.Replace_After(Year_Part, Image.View());
+  Prompt.Replace_In_Room(Year_Part, Image.View());
 }
 
 }  // namespace
@@ -74,10 +73,10 @@ void skytally(const Dialogue_Start& Start) {
   float Rain = 0.0f;
   std::int32_t Year = Start.Year;
   std::int32_t Years_To_Collect;
-  Line_Text Prompt(Prompt_Longest);
+  Line_Text Prompt;
   const Month_Images Months;
 
-  Prompt.Assign(Years_Question);
+  Prompt.Assign("For how many years to collect rain data?");
   Put_Line(Prompt);
   Get(Years_To_Collect);
 
@@ -85,7 +84,10 @@ void skytally(const Dialogue_Start& Start) {
     Put("We are on the ");
     Put(Year, Default_Width, Default_Base);
     Put_Line("year");
-    if (Year == Start.Year) Prompt.Assign(Prompt_Head);
+    if (Year == Start.Year) {
+      Prompt.Make_Room(Prompt_Longest);
+      Prompt.Assign(Prompt_Head);
+    }
     const std::size_t Year_Part = Set_Year_Part(Prompt, Year);
     do {
       Set_Month_Prompt(Prompt, Year_Part, Months.Of[Month]);

@@ -88,16 +88,16 @@ using Soft = console::soft::Extended;
      [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},
     {"Replace_After_Past_The_End", "Keep <= Length_",
      [] {
-       console::Line_Text Line(4);
+       console::Line_Text Line;
        Line.Assign("ab");
        Line.Replace_After(3, "c");
      }},
-    // A text as long as the room would have its line end over the
-    // terminating null.
-    {"Replace_After_As_Long_As_The_Room", "Keep + Text.size() < Room_.size()", [] {
-       console::Line_Text Line(2);
+    // "ab" leaves its room of three just its line end: a text as long as
+    // the room would have its line end over the terminating null.
+    {"Replace_In_Room_As_Long_As_The_Room", "Keep + Text.size() < Room_.size() && Keep <= Length_", [] {
+       console::Line_Text Line;
        Line.Assign("ab");
-       Line.Replace_After(Line.Length(), "c");
+       Line.Replace_In_Room(Line.Length(), "c");
      }}};
 
 // Registered where the preconditions are checked, and in every checked

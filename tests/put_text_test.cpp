@@ -52,7 +52,7 @@ TEST(Put_Text, Control_Characters_Do_Not_Move_The_Line) {
 // A text and a line text, which is written from where it stands.
 void Put_Line_Both_Ways(Text_File& File, const std::string& Text, bool As_Line_Text) {
   if (As_Line_Text) {
-    Line_Text Line(Text.size());
+    Line_Text Line;
     Line.Assign(Text);
     Put_Line(&File, Line);
   } else {
@@ -85,7 +85,7 @@ TEST(Put_Text, Long_Lines_Go_Out_In_Two_Writes) {
 // and shrinking as a month prompt's does.
 TEST(Put_Text, A_Line_Text_Goes_Out_As_Edited) {
   test::Counting_Output Out;
-  Line_Text Line(21);
+  Line_Text Line;
   Put_Line(&Out.File, Line);
   Line.Assign("For how many");
   Put_Line(&Out.File, Line);
@@ -178,7 +178,7 @@ TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
                    +[](Text_File& F) { Put(&F, 42); }, +[](Text_File& F) { Put(&F, 4.5f, 5, 3, 0); },
                    +[](Text_File& F) { Put_Line(&F, std::string(700, 'z')); },
                    +[](Text_File& F) {
-                     Line_Text Line(3);
+                     Line_Text Line;
                      Line.Assign("abc");
                      Put_Line(&F, Line);
                    }}) {

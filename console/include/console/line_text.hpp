@@ -1,6 +1,6 @@
-// A text of one line in a room of its own, kept with its line end after
-// it, so that Put_Line writes the line from where it stands, in the same
-// single write as a text and its line end, with no copy.
+// A growable text of one line, kept with its line end after it, so that
+// Put_Line writes the line from where it stands, in the same single write
+// as a text and its line end, with no copy.
 #pragma once
 
 #include <cstddef>
@@ -14,19 +14,30 @@ namespace console {
 
 class Line_Text {
  public:
-  // Room for a text of at most Longest characters: its line end stands
-  // after it, and the room's terminating null after that. The room never
-  // grows, so that an edit only copies.
-  explicit Line_Text(std::size_t Longest) : Room_(Longest + 1, '\n') {}
+  Line_Text() = default;
 
   // The text becomes Text.
   void Assign(std::string_view Text) { Replace_After(0, Text); }
 
+  // The room holds a text of Longest characters from now on. It only
+  // grows.
+  void Make_Room(std::size_t Longest) {
+    if (Longest >= Room_.size()) Room_.resize(Longest + 1);
+  }
+
   // What follows the first Keep characters, Keep at most the length,
-  // becomes Text, which leaves the room its line end and terminating null.
+  // becomes Text; the room grows to hold it.
   void Replace_After(std::size_t Keep, std::string_view Text) {
     SKYTALLY_EXPECTS(Keep <= Length_);
-    SKYTALLY_EXPECTS(Keep + Text.size() < Room_.size());
+    Make_Room(Keep + Text.size());
+    Replace_In_Room(Keep, Text);
+  }
+
+  // The same in the room as it stands, copied in place, the text leaving
+  // the room its line end and the terminating null after that: a text as
+  // long as the room would have its line end over the null.
+  void Replace_In_Room(std::size_t Keep, std::string_view Text) noexcept {
+    SKYTALLY_EXPECTS(Keep + Text.size() < Room_.size() && Keep <= Length_);
     const std::size_t Length = Keep + Text.size();
     Copy_Text(Room_.data() + Keep, Text.data(), Text.size());
     Room_[Length] = '\n';
@@ -38,7 +49,7 @@ class Line_Text {
   std::size_t Length() const noexcept { return Length_; }
 
  private:
-  std::string Room_;
+  std::string Room_ = std::string(1, '\n');
   std::size_t Length_ = 0;
 };
 
