@@ -1,5 +1,6 @@
 #include "dialogue.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -36,9 +37,15 @@ void Increment(std::int32_t& Counter, const char* Message) {
 constexpr std::string_view Prompt_Head = "Enter the precipitation for year: ";
 constexpr std::string_view Month_Label = " the month number: ";
 
+// The prompt's room, made with the head in the first year, holds the
+// longest month prompt, a year's image and a month's being at most an
+// image's size each: every edit after it is in place.
+constexpr std::size_t Prompt_Longest =
+    Prompt_Head.size() + sizeof(Integer_Image::Data) + Month_Label.size() + sizeof(Integer_Image::Data);
+
 std::size_t Set_Year_Part(Line_Text& Prompt, std::int32_t Year) {
-  Prompt.Replace_After(Prompt_Head.size(), Image_Integer(Year).View());
-  Prompt.Replace_After(Prompt.Length(), Month_Label);
+  Prompt.Replace_In_Room(Prompt_Head.size(), Image_Integer(Year).View());
+  Prompt.Replace_In_Room(Prompt.Length(), Month_Label);
   return Prompt.Length();
 }
 
@@ -52,7 +59,7 @@ struct Month_Images {
 };
 
 void Set_Month_Prompt(Line_Text& Prompt, std::size_t Year_Part, const Integer_Image& Image) {
-  Prompt.Replace_After(Year_Part, Image.View());
+  Prompt.Replace_In_Room(Year_Part, Image.View());
 }
 
 }  // namespace
@@ -77,7 +84,10 @@ void skytally(const Dialogue_Start& Start) {
     Put("We are on the ");
     Put(Year, Default_Width, Default_Base);
     Put_Line("year");
-    if (Year == Start.Year) Prompt.Assign(Prompt_Head);
+    if (Year == Start.Year) {
+      Prompt.Make_Room(Prompt_Longest);
+      Prompt.Assign(Prompt_Head);
+    }
     const std::size_t Year_Part = Set_Year_Part(Prompt, Year);
     do {
       Set_Month_Prompt(Prompt, Year_Part, Months.Of[Month]);

@@ -38,9 +38,13 @@ Extended Of(const test::Fields& F) { return Extended::From_Fields(F.Negative, F.
 // bits of the division and then the rounding, for every kind of dividend
 // and every power: the whole numbers of the fast paths, with as many
 // digits as they take, products that come back to a single's rounding
-// point, and the generator's hard cases.
+// point, and the generator's hard cases; each of them and its negation, by
+// the power and by its negation, whose sign the quotient takes too.
 TEST(Soft_Extended, A_Quotient_To_Single_Is_The_Division_And_Then_The_Rounding) {
   constexpr console::Powten_Table<Extended> Powers;
+  Extended::Divisor Negated[console::Max_Power + 1];
+  for (int Power = 0; Power <= console::Max_Power; ++Power)
+    Negated[Power] = Extended::Divisor(-Powers[Power]);
   test::Case_Generator Cases(31);
   for (int K = 0; K < 300000; ++K) {
     const int Power = 1 + static_cast<int>(Cases.Below(console::Max_Power));
@@ -48,9 +52,13 @@ TEST(Soft_Extended, A_Quotient_To_Single_Is_The_Division_And_Then_The_Rounding) 
     for (unsigned Digits = Cases.Below(21); Digits < 20; ++Digits) Whole /= 10;
     for (const Extended X : {Extended::From_Unsigned(Whole),
                              Of(Cases.Single_Rounding_Point()) * Powers[Power], Of(Cases.Operand())}) {
-      const float Fused = Quotient_To_Single(X, Powers.Divisor(Power));
-      ASSERT_TRUE(test::Same_Single(Fused, (X / Powers.Divisor(Power)).To_Single()))
-          << test::Show(X) << " / 10^" << Power;
+      for (const Extended A : {X, -X}) {
+        for (const bool Negative : {false, true}) {
+          const Extended::Divisor& B = Negative ? Negated[Power] : Powers.Divisor(Power);
+          ASSERT_TRUE(test::Same_Single(Quotient_To_Single(A, B), (A / B).To_Single()))
+              << test::Show(A) << " / " << (Negative ? "-" : "") << "10^" << Power;
+        }
+      }
     }
   }
 }

@@ -64,10 +64,40 @@ using Soft = console::soft::Extended;
      [] { static_cast<void>(console::Extended::From_Scaled(1, Sixty_Four)); }},
     {"Round_And_Pack_Of_Zero", "M != 0",
      [] { static_cast<void>(console::soft::detail::Round_And_Pack(false, 0, Zero, false)); }},
-    {"Replace_After_Past_The_End", "Keep <= Length_", [] {
+    {"Leading_Zeros_Of_Zero", "Wide != 0",
+     [] { static_cast<void>(console::soft::detail::Leading_Zeros(Zero)); }},
+    {"Round_Half_Even_Dropping_No_Bit", "Drop >= 1",
+     [] {
+       static_cast<void>(
+           console::soft::detail::Round_Half_Even<std::uint64_t>(Five, static_cast<int>(Zero), false));
+     }},
+    {"Divide_64_Of_Zero", "X.M != 0 && (Y.M & Leading_Bit) != 0",
+     [] {
+       const console::soft::detail::Unpacked X{false, 0, Zero},
+           Y{false, 0, console::soft::detail::Leading_Bit};
+       static_cast<void>(console::soft::detail::Divide_64(X, Y, [](std::uint64_t, std::uint64_t) {
+         return console::soft::Quotient_Remainder<std::uint64_t>{0, 0};
+       }));
+     }},
+    {"Rounded_Quotient_Carrying_Out", "!Round_Up || Q.Quotient != ~std::uint64_t{0}",
+     [] {
+       static_cast<void>(console::soft::detail::Rounded_Quotient({~std::uint64_t{0}, 0, 0}, Five != 0));
+     }},
+    // A digit of base 17.
+    {"Times_Plus_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
+     [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},
+    {"Replace_After_Past_The_End", "Keep <= Length_",
+     [] {
        console::Line_Text Line;
        Line.Assign("ab");
        Line.Replace_After(3, "c");
+     }},
+    // "ab" leaves its room of three just its line end: a text as long as
+    // the room would have its line end over the terminating null.
+    {"Replace_In_Room_As_Long_As_The_Room", "Keep + Text.size() < Room_.size() && Keep <= Length_", [] {
+       console::Line_Text Line;
+       Line.Assign("ab");
+       Line.Replace_In_Room(Line.Length(), "c");
      }}};
 
 // Registered where the preconditions are checked, and in every checked

@@ -19,13 +19,26 @@ class Line_Text {
   // The text becomes Text.
   void Assign(std::string_view Text) { Replace_After(0, Text); }
 
+  // The room holds a text of Longest characters from now on. It only
+  // grows.
+  void Make_Room(std::size_t Longest) {
+    if (Longest >= Room_.size()) Room_.resize(Longest + 1);
+  }
+
   // What follows the first Keep characters, Keep at most the length,
-  // becomes Text. The room only grows: a text that fits the room is
-  // copied in place, and its length kept here.
+  // becomes Text; the room grows to hold it.
   void Replace_After(std::size_t Keep, std::string_view Text) {
     SKYTALLY_EXPECTS(Keep <= Length_);
+    Make_Room(Keep + Text.size());
+    Replace_In_Room(Keep, Text);
+  }
+
+  // The same in the room as it stands, copied in place, the text leaving
+  // the room its line end and the terminating null after that: a text as
+  // long as the room would have its line end over the null.
+  void Replace_In_Room(std::size_t Keep, std::string_view Text) noexcept {
+    SKYTALLY_EXPECTS(Keep + Text.size() < Room_.size() && Keep <= Length_);
     const std::size_t Length = Keep + Text.size();
-    if (Length >= Room_.size()) Room_.resize(Length + 1);
     Copy_Text(Room_.data() + Keep, Text.data(), Text.size());
     Room_[Length] = '\n';
     Length_ = Length;
@@ -34,9 +47,6 @@ class Line_Text {
   // The text, without its line end.
   std::string_view Text() const noexcept { return {Room_.data(), Length_}; }
   std::size_t Length() const noexcept { return Length_; }
-
-  // The text and its line end.
-  std::string_view Line() const noexcept { return {Room_.data(), Length_ + 1}; }
 
  private:
   std::string Room_ = std::string(1, '\n');

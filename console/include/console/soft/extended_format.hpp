@@ -163,12 +163,14 @@ inline Extended Quiet(Extended X) noexcept {
   return Extended::From_Fields(X.Sign_Bit(), Extended::Max_Biased, X.Significand() | 0x4000000000000000ull);
 }
 
-// M not zero.
-inline int Leading_Zeros(U128 M) noexcept {
-  SKYTALLY_EXPECTS(M != 0);
-  const auto High = static_cast<std::uint64_t>(M >> 64);
+// The zeros above the leading one of Wide, not zero. Its check is worded
+// apart from Round_And_Pack's, which calls it, so that each report names
+// its own.
+inline int Leading_Zeros(U128 Wide) noexcept {
+  SKYTALLY_EXPECTS(Wide != 0);
+  const auto High = static_cast<std::uint64_t>(Wide >> 64);
   if (High != 0) return __builtin_clzll(High);
-  return 64 + __builtin_clzll(static_cast<std::uint64_t>(M));
+  return 64 + __builtin_clzll(static_cast<std::uint64_t>(Wide));
 }
 
 // M without its low Drop bits (Drop at least 1), rounded to nearest with
@@ -351,6 +353,13 @@ inline Quotient_64 Divide_64(Unpacked X, Unpacked Y, const Division& Divide) noe
 // number times M (below 2^64) is not.
 inline bool Quotient_Rounds_Up(const Quotient_64& Q, std::uint64_t M) noexcept {
   return Q.Remainder > M - Q.Remainder;
+}
+
+// The quotient's 64 bits, one more when Round_Up: a rounding that does
+// not carry out of them (Quotient_To_Single's never does).
+inline std::uint64_t Rounded_Quotient(const Quotient_64& Q, bool Round_Up) noexcept {
+  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
+  return Q.Quotient + (Round_Up ? 1 : 0);
 }
 
 // X / Y of finite nonzero values, as Divide_64 takes them, rounded to the
@@ -540,9 +549,7 @@ inline float Quotient_To_Single(Extended A, const Extended::Divisor& B) noexcept
   // The leading bit's exponent: a single's normal range is -126 .. 127.
   const int Leading = Q.E + 63;
   if (Leading < -126 || Leading > 127) return (A / B).To_Single();
-  const bool Round_Up = detail::Quotient_Rounds_Up(Q, Y.M);
-  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
-  const std::uint64_t Significand = Q.Quotient + (Round_Up ? 1 : 0);
+  const std::uint64_t Significand = detail::Rounded_Quotient(Q, detail::Quotient_Rounds_Up(Q, Y.M));
   const std::uint32_t Bits = detail::Normal_Single_Bits(X.Negative != Y.Negative, Leading, Significand);
   float V;
   std::memcpy(&V, &Bits, sizeof V);
