@@ -14,12 +14,12 @@
 #include "console/errors.hpp"
 #include "console/extended.hpp"
 #include "console/get_number.hpp"
-#include "fast_real.hpp"
 #include "harness.hpp"
-#include "load.hpp"
-#include "marked_real.hpp"
 #include "read_loop.hpp"
-#include "scan.hpp"
+#include "reading/fast_real.hpp"
+#include "reading/load.hpp"
+#include "reading/marked_real.hpp"
+#include "reading/scan.hpp"
 #include "values.hpp"
 
 namespace {

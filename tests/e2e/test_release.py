@@ -35,7 +35,7 @@ class Refusals(unittest.TestCase):
         return p.returncode, p.stderr.decode()
 
     def test_an_uncommitted_change_anywhere_in_the_tree(self):
-        for changed in ("man/skytally.1.in", "console/get_number.cpp", "README.md"):
+        for changed in ("man/skytally.1.in", "console/reading/get_number.cpp", "README.md"):
             with self.subTest(changed=changed):
                 with open(os.path.join(self.clone, changed), "a") as f:
                     f.write("\n")
