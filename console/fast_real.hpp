@@ -30,9 +30,10 @@ enum class Fast_Result { Taken, Declined, Marked };
 
 namespace fast_detail {
 
-// 10^19 - 1 < 2^64: nineteen decimal digits always fit the whole number,
-// and the scan takes them exactly.
-inline constexpr int Max_Decimal_Digits = 19;
+// The most decimal digits a 64-bit whole number always holds exactly:
+// 10^19 - 1 < 2^64, so nineteen digits fit the whole number, and the scan
+// takes them exactly.
+inline constexpr int Max_Exact_Digits = 19;
 inline constexpr int Max_Exponent_Digits = 4;
 // A based whole number below 2^64 has at most 64 digits but for its
 // leading zeros.
@@ -41,11 +42,11 @@ inline constexpr int Max_Based_Digits = 64;
 // exponent mark and sign and its digits; or a sign, the base, two marks
 // and the based digits with their underscores: never the overlong literal
 // of the load.
-static_assert(1 + 2 * Max_Decimal_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
-static_assert(1 + 2 * Max_Decimal_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
+static_assert(1 + 2 * Max_Exact_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
+static_assert(1 + 2 * Max_Exact_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
 
 // 10^0 .. 10^19 as whole numbers.
-inline constexpr std::uint64_t Whole_Powten[Max_Decimal_Digits + 1] = {1ull,
+inline constexpr std::uint64_t Whole_Powten[Max_Exact_Digits + 1] = {1ull,
                                                                        10ull,
                                                                        100ull,
                                                                        1000ull,
@@ -118,7 +119,7 @@ inline const unsigned char* Digit_Stop(const unsigned char* P, const unsigned ch
 // underscores between them, appended to Whole, ten times Whole plus the
 // digit each; the count of digits. Past nineteen digits Whole wraps.
 template <Numeral_Form Form>
-inline std::ptrdiff_t Take_Digits(const unsigned char*& P, const unsigned char* Stop,
+inline std::ptrdiff_t Append_Digits(const unsigned char*& P, const unsigned char* Stop,
                                   const unsigned char* End, std::uint64_t& Whole) noexcept {
   const unsigned char* const First = P;
   std::ptrdiff_t Underscores = 0;
@@ -188,11 +189,11 @@ inline bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std:
     const unsigned char* const Fraction_Start = ++P;
     F.After_Point = true;
     Fraction_Digits =
-        Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits - Integer_Digits), End, F.Whole);
+        Append_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Exact_Digits - Integer_Digits), End, F.Whole);
     F.Held = Held_Back_Zeros<Form>(Fraction_Start, P);
   }
   const std::ptrdiff_t Digits = Integer_Digits + Fraction_Digits;
-  if (Digits == 0 || Digits > Max_Decimal_Digits) return false;
+  if (Digits == 0 || Digits > Max_Exact_Digits) return false;
   if (F.Held != 0) F.Whole /= Whole_Powten[F.Held];
   F.Scale = -static_cast<std::int32_t>(Fraction_Digits - F.Held);
 
@@ -234,7 +235,7 @@ inline bool Take_Based_Digits(const unsigned char*& P, const unsigned char* End,
 inline bool Take_Based(const unsigned char*& P, const unsigned char* End, std::ptrdiff_t Base_Digits,
                        Figure& F) noexcept {
   const std::uint64_t Base = F.Whole;
-  if (Base_Digits == 0 || Base_Digits > Max_Decimal_Digits || Base < 2 || Base > 16) return false;
+  if (Base_Digits == 0 || Base_Digits > Max_Exact_Digits || Base < 2 || Base > 16) return false;
   return Take_Based_Digits(P, End, static_cast<unsigned>(Base), F.Whole);
 }
 
@@ -264,7 +265,7 @@ template <Numeral_Form Form>
   if (*P == '+' || *P == '-') ++P;
   Figure F;
   const std::ptrdiff_t Integer_Digits =
-      Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits), End, F.Whole);
+      Append_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Exact_Digits), End, F.Whole);
   const bool Based = Form == Numeral_Form::Marked && P != End && Is_Base_Mark(*P);
   if (!(Based ? Take_Based(P, End, Integer_Digits, F) : Take_Decimal<Form>(P, End, Integer_Digits, F)) ||
       P == End)
