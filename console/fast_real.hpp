@@ -139,11 +139,11 @@ inline std::ptrdiff_t Append_Digits(const unsigned char*& P, const unsigned char
 // which the scan holds back until a nonzero digit follows: none follows,
 // so they never count.
 template <Numeral_Form Form>
-inline std::int32_t Held_Back_Zeros(const unsigned char* First, const unsigned char* Last) noexcept {
-  std::int32_t Zeros = 0;
+inline std::int32_t Count_Saved_Zeroes(const unsigned char* First, const unsigned char* Last) noexcept {
+  std::int32_t Saved_Zeroes = 0;
   for (; Last != First && (Last[-1] == '0' || (Form == Numeral_Form::Marked && Last[-1] == '_')); --Last)
-    Zeros += Last[-1] == '0' ? 1 : 0;
-  return Zeros;
+    Saved_Zeroes += Last[-1] == '0' ? 1 : 0;
+  return Saved_Zeroes;
 }
 
 // An exponent of 1 to 4 digits after its mark and sign; false when the
@@ -172,7 +172,7 @@ inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End,
 struct Figure {
   std::uint64_t Whole = 0;
   std::int32_t Scale = 0;
-  std::int32_t Held = 0;
+  std::int32_t Num_Saved_Zeroes = 0;
   bool After_Point = false;
 };
 
@@ -190,12 +190,12 @@ inline bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std:
     F.After_Point = true;
     Fraction_Digits =
         Append_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Exact_Digits - Integer_Digits), End, F.Whole);
-    F.Held = Held_Back_Zeros<Form>(Fraction_Start, P);
+    F.Num_Saved_Zeroes = Count_Saved_Zeroes<Form>(Fraction_Start, P);
   }
   const std::ptrdiff_t Digits = Integer_Digits + Fraction_Digits;
   if (Digits == 0 || Digits > Max_Exact_Digits) return false;
-  if (F.Held != 0) F.Whole /= Whole_Powten[F.Held];
-  F.Scale = -static_cast<std::int32_t>(Fraction_Digits - F.Held);
+  if (F.Num_Saved_Zeroes != 0) F.Whole /= Whole_Powten[F.Num_Saved_Zeroes];
+  F.Scale = -static_cast<std::int32_t>(Fraction_Digits - F.Num_Saved_Zeroes);
 
   std::int32_t Exponent = 0;
   if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
@@ -274,7 +274,7 @@ template <Numeral_Form Form>
     if constexpr (Form == Numeral_Form::Plain) {
       // A digit right after a run: the run stopped at its 19th digit.
       if (Is_Digit(*P)) {
-        const Long_Start From{Start, F.Whole, F.Scale, F.Held, Line, Col, F.After_Point, Negative};
+        const Long_Start From{Start, F.Whole, F.Scale, F.Num_Saved_Zeroes, Line, Col, F.After_Point, Negative};
         return Get_Long_Real(File, From, P, Value) ? Fast_Result::Taken : Fast_Result::Declined;
       }
       if (Is_Numeral_Mark(*P)) return Fast_Result::Marked;

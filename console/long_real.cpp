@@ -44,7 +44,7 @@ Real_Digits After_First_Digits(const Long_Start& From) noexcept {
   Real_Digits Digits;
   Digits.Whole = From.Whole;
   Digits.Scale = From.Scale;
-  Digits.Num_Saved_Zeroes = From.Held;
+  Digits.Num_Saved_Zeroes = From.Num_Saved_Zeroes;
   Digits.After_Point = From.After_Point ? 1 : 0;
   return Digits;
 }
