@@ -251,8 +251,8 @@ inline void Leave_After(Text_File& File, const unsigned char* Start, const unsig
 
 // The reader of both fast paths; see Get_Plain_Real and Get_Marked_Real.
 // Always inline, and so is Get_Plain_Real: left to its heuristics, the
-// compiler keeps the plain instance a call of its own, and a plain figure
-// costs about 18 instructions more.
+// compiler keeps the plain instance a call of its own, which every plain
+// figure would pay for.
 template <Numeral_Form Form>
 [[gnu::always_inline]] inline Fast_Result Get_Fast_Real(Text_File& File, Scaled& Value) noexcept {
   const unsigned char* P = File.Next_Byte;

@@ -26,8 +26,7 @@ static_assert(1 + Max_Long_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_
 
 // A run of digits up to Stop, each a step of the scan's; where they end.
 // Always inline: as a call of its own, the digits' state goes through
-// memory at every digit, and a 26-digit figure costs about 80 instructions
-// more.
+// memory at every digit.
 [[gnu::always_inline]] inline const unsigned char* Step_Real_Digits(const unsigned char* P,
                                                                const unsigned char* Stop,
                                                                Real_Digits& Digits) noexcept {
