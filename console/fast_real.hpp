@@ -47,25 +47,25 @@ static_assert(1 + 2 * Max_Exact_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Lit
 
 // 10^0 .. 10^19 as whole numbers.
 inline constexpr std::uint64_t Whole_Powten[Max_Exact_Digits + 1] = {1ull,
-                                                                       10ull,
-                                                                       100ull,
-                                                                       1000ull,
-                                                                       10000ull,
-                                                                       100000ull,
-                                                                       1000000ull,
-                                                                       10000000ull,
-                                                                       100000000ull,
-                                                                       1000000000ull,
-                                                                       10000000000ull,
-                                                                       100000000000ull,
-                                                                       1000000000000ull,
-                                                                       10000000000000ull,
-                                                                       100000000000000ull,
-                                                                       1000000000000000ull,
-                                                                       10000000000000000ull,
-                                                                       100000000000000000ull,
-                                                                       1000000000000000000ull,
-                                                                       10000000000000000000ull};
+                                                                     10ull,
+                                                                     100ull,
+                                                                     1000ull,
+                                                                     10000ull,
+                                                                     100000ull,
+                                                                     1000000ull,
+                                                                     10000000ull,
+                                                                     100000000ull,
+                                                                     1000000000ull,
+                                                                     10000000000ull,
+                                                                     100000000000ull,
+                                                                     1000000000000ull,
+                                                                     10000000000000ull,
+                                                                     100000000000000ull,
+                                                                     1000000000000000ull,
+                                                                     10000000000000000ull,
+                                                                     100000000000000000ull,
+                                                                     1000000000000000000ull,
+                                                                     10000000000000000000ull};
 
 inline bool Is_Field_End(unsigned char C) noexcept { return Is_Blank(C) || C == '\n'; }
 
@@ -120,7 +120,7 @@ inline const unsigned char* Digit_Stop(const unsigned char* P, const unsigned ch
 // digit each; the count of digits. Past nineteen digits Whole wraps.
 template <Numeral_Form Form>
 inline std::ptrdiff_t Append_Digits(const unsigned char*& P, const unsigned char* Stop,
-                                  const unsigned char* End, std::uint64_t& Whole) noexcept {
+                                    const unsigned char* End, std::uint64_t& Whole) noexcept {
   const unsigned char* const First = P;
   std::ptrdiff_t Underscores = 0;
   for (; P != Stop; ++P) {
@@ -274,7 +274,8 @@ template <Numeral_Form Form>
     if constexpr (Form == Numeral_Form::Plain) {
       // A digit right after a run: the run stopped at its 19th digit.
       if (Is_Digit(*P)) {
-        const Long_Start From{Start, F.Whole, F.Scale, F.Num_Saved_Zeroes, Line, Col, F.After_Point, Negative};
+        const Long_Start From{Start, F.Whole, F.Scale,       F.Num_Saved_Zeroes,
+                              Line,  Col,     F.After_Point, Negative};
         return Get_Long_Real(File, From, P, Value) ? Fast_Result::Taken : Fast_Result::Declined;
       }
       if (Is_Numeral_Mark(*P)) return Fast_Result::Marked;

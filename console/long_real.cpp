@@ -28,8 +28,8 @@ static_assert(1 + Max_Long_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_
 // Always inline: as a call of its own, the digits' state goes through
 // memory at every digit.
 [[gnu::always_inline]] inline const unsigned char* Step_Real_Digits(const unsigned char* P,
-                                                               const unsigned char* Stop,
-                                                               Real_Digits& Digits) noexcept {
+                                                                    const unsigned char* Stop,
+                                                                    Real_Digits& Digits) noexcept {
   for (; P != Stop && Is_Digit(*P); ++P) Digits.Decimal_Digit(*P - '0');
   return P;
 }
