@@ -212,7 +212,7 @@ BENCHMARK(Get_From_File<float>)->Name("Get_Real");
 BENCHMARK(Get_From_File<std::int32_t>)->Name("Get_Whole");
 
 // An exponent at the top of its range: the scaling stops once the value
-// has settled at zero or infinity, so the read costs microseconds, not
+// has settled at zero or infinity, so the read stops there, not after
 // the 97 million steps of 10^22 that the exponent would ask for.
 void Get_Real_Extreme_Exponent(benchmark::State& State, const char* Literal, bool Raises) {
   std::string Text;

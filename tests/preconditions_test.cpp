@@ -92,6 +92,14 @@ using Soft = console::soft::Extended;
        Line.Assign("ab");
        Line.Replace_After(3, "c");
      }},
+    // A text that views the line's own room, which the room's growth would
+    // leave dangling.
+    {"Replace_After_Its_Own_Text", "!Views_Room(Text)",
+     [] {
+       console::Line_Text Line;
+       Line.Assign("ab");
+       Line.Replace_After(Line.Length(), Line.Text());
+     }},
     // "ab" leaves its room of three just its line end: a text as long as
     // the room would have its line end over the terminating null.
     {"Replace_In_Room_As_Long_As_The_Room", "Keep + Text.size() < Room_.size() && Keep <= Length_", [] {

@@ -30,9 +30,10 @@ enum class Fast_Result { Taken, Declined, Marked };
 
 namespace fast_detail {
 
-// 10^19 - 1 < 2^64: nineteen decimal digits always fit the whole number,
-// and the scan takes them exactly.
-inline constexpr int Max_Decimal_Digits = 19;
+// The most decimal digits a 64-bit whole number always holds exactly:
+// 10^19 - 1 < 2^64, so nineteen digits fit the whole number, and the scan
+// takes them exactly.
+inline constexpr int Max_Exact_Digits = 19;
 inline constexpr int Max_Exponent_Digits = 4;
 // A based whole number below 2^64 has at most 64 digits but for its
 // leading zeros.
@@ -41,30 +42,30 @@ inline constexpr int Max_Based_Digits = 64;
 // exponent mark and sign and its digits; or a sign, the base, two marks
 // and the based digits with their underscores: never the overlong literal
 // of the load.
-static_assert(1 + 2 * Max_Decimal_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
-static_assert(1 + 2 * Max_Decimal_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
+static_assert(1 + 2 * Max_Exact_Digits - 1 + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
+static_assert(1 + 2 * Max_Exact_Digits - 1 + 2 + 2 * Max_Based_Digits - 1 <= Literal::Max_Length);
 
 // 10^0 .. 10^19 as whole numbers.
-inline constexpr std::uint64_t Whole_Powten[Max_Decimal_Digits + 1] = {1ull,
-                                                                       10ull,
-                                                                       100ull,
-                                                                       1000ull,
-                                                                       10000ull,
-                                                                       100000ull,
-                                                                       1000000ull,
-                                                                       10000000ull,
-                                                                       100000000ull,
-                                                                       1000000000ull,
-                                                                       10000000000ull,
-                                                                       100000000000ull,
-                                                                       1000000000000ull,
-                                                                       10000000000000ull,
-                                                                       100000000000000ull,
-                                                                       1000000000000000ull,
-                                                                       10000000000000000ull,
-                                                                       100000000000000000ull,
-                                                                       1000000000000000000ull,
-                                                                       10000000000000000000ull};
+inline constexpr std::uint64_t Whole_Powten[Max_Exact_Digits + 1] = {1ull,
+                                                                     10ull,
+                                                                     100ull,
+                                                                     1000ull,
+                                                                     10000ull,
+                                                                     100000ull,
+                                                                     1000000ull,
+                                                                     10000000ull,
+                                                                     100000000ull,
+                                                                     1000000000ull,
+                                                                     10000000000ull,
+                                                                     100000000000ull,
+                                                                     1000000000000ull,
+                                                                     10000000000000ull,
+                                                                     100000000000000ull,
+                                                                     1000000000000000ull,
+                                                                     10000000000000000ull,
+                                                                     100000000000000000ull,
+                                                                     1000000000000000000ull,
+                                                                     10000000000000000000ull};
 
 inline bool Is_Field_End(unsigned char C) noexcept { return Is_Blank(C) || C == '\n'; }
 
@@ -118,8 +119,8 @@ inline const unsigned char* Digit_Stop(const unsigned char* P, const unsigned ch
 // underscores between them, appended to Whole, ten times Whole plus the
 // digit each; the count of digits. Past nineteen digits Whole wraps.
 template <Numeral_Form Form>
-inline std::ptrdiff_t Take_Digits(const unsigned char*& P, const unsigned char* Stop,
-                                  const unsigned char* End, std::uint64_t& Whole) noexcept {
+inline std::ptrdiff_t Append_Digits(const unsigned char*& P, const unsigned char* Stop,
+                                    const unsigned char* End, std::uint64_t& Whole) noexcept {
   const unsigned char* const First = P;
   std::ptrdiff_t Underscores = 0;
   for (; P != Stop; ++P) {
@@ -138,11 +139,11 @@ inline std::ptrdiff_t Take_Digits(const unsigned char*& P, const unsigned char* 
 // which the scan holds back until a nonzero digit follows: none follows,
 // so they never count.
 template <Numeral_Form Form>
-inline std::int32_t Held_Back_Zeros(const unsigned char* First, const unsigned char* Last) noexcept {
-  std::int32_t Zeros = 0;
+inline std::int32_t Count_Saved_Zeroes(const unsigned char* First, const unsigned char* Last) noexcept {
+  std::int32_t Saved_Zeroes = 0;
   for (; Last != First && (Last[-1] == '0' || (Form == Numeral_Form::Marked && Last[-1] == '_')); --Last)
-    Zeros += Last[-1] == '0' ? 1 : 0;
-  return Zeros;
+    Saved_Zeroes += Last[-1] == '0' ? 1 : 0;
+  return Saved_Zeroes;
 }
 
 // An exponent of 1 to 4 digits after its mark and sign; false when the
@@ -171,7 +172,7 @@ inline bool Take_Exponent(const unsigned char*& P, const unsigned char* End,
 struct Figure {
   std::uint64_t Whole = 0;
   std::int32_t Scale = 0;
-  std::int32_t Held = 0;
+  std::int32_t Num_Saved_Zeroes = 0;
   bool After_Point = false;
 };
 
@@ -188,13 +189,13 @@ inline bool Take_Decimal(const unsigned char*& P, const unsigned char* End, std:
     const unsigned char* const Fraction_Start = ++P;
     F.After_Point = true;
     Fraction_Digits =
-        Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits - Integer_Digits), End, F.Whole);
-    F.Held = Held_Back_Zeros<Form>(Fraction_Start, P);
+        Append_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Exact_Digits - Integer_Digits), End, F.Whole);
+    F.Num_Saved_Zeroes = Count_Saved_Zeroes<Form>(Fraction_Start, P);
   }
   const std::ptrdiff_t Digits = Integer_Digits + Fraction_Digits;
-  if (Digits == 0 || Digits > Max_Decimal_Digits) return false;
-  if (F.Held != 0) F.Whole /= Whole_Powten[F.Held];
-  F.Scale = -static_cast<std::int32_t>(Fraction_Digits - F.Held);
+  if (Digits == 0 || Digits > Max_Exact_Digits) return false;
+  if (F.Num_Saved_Zeroes != 0) F.Whole /= Whole_Powten[F.Num_Saved_Zeroes];
+  F.Scale = -static_cast<std::int32_t>(Fraction_Digits - F.Num_Saved_Zeroes);
 
   std::int32_t Exponent = 0;
   if (P != End && Is_Exponent_Mark(*P) && !Take_Exponent(P, End, Exponent)) return false;
@@ -234,7 +235,7 @@ inline bool Take_Based_Digits(const unsigned char*& P, const unsigned char* End,
 inline bool Take_Based(const unsigned char*& P, const unsigned char* End, std::ptrdiff_t Base_Digits,
                        Figure& F) noexcept {
   const std::uint64_t Base = F.Whole;
-  if (Base_Digits == 0 || Base_Digits > Max_Decimal_Digits || Base < 2 || Base > 16) return false;
+  if (Base_Digits == 0 || Base_Digits > Max_Exact_Digits || Base < 2 || Base > 16) return false;
   return Take_Based_Digits(P, End, static_cast<unsigned>(Base), F.Whole);
 }
 
@@ -250,8 +251,8 @@ inline void Leave_After(Text_File& File, const unsigned char* Start, const unsig
 
 // The reader of both fast paths; see Get_Plain_Real and Get_Marked_Real.
 // Always inline, and so is Get_Plain_Real: left to its heuristics, the
-// compiler keeps the plain instance a call of its own, and a plain figure
-// costs about 18 instructions more.
+// compiler keeps the plain instance a call of its own, which every plain
+// figure would pay for.
 template <Numeral_Form Form>
 [[gnu::always_inline]] inline Fast_Result Get_Fast_Real(Text_File& File, Scaled& Value) noexcept {
   const unsigned char* P = File.Next_Byte;
@@ -264,7 +265,7 @@ template <Numeral_Form Form>
   if (*P == '+' || *P == '-') ++P;
   Figure F;
   const std::ptrdiff_t Integer_Digits =
-      Take_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Decimal_Digits), End, F.Whole);
+      Append_Digits<Form>(P, Digit_Stop<Form>(P, End, Max_Exact_Digits), End, F.Whole);
   const bool Based = Form == Numeral_Form::Marked && P != End && Is_Base_Mark(*P);
   if (!(Based ? Take_Based(P, End, Integer_Digits, F) : Take_Decimal<Form>(P, End, Integer_Digits, F)) ||
       P == End)
@@ -273,7 +274,8 @@ template <Numeral_Form Form>
     if constexpr (Form == Numeral_Form::Plain) {
       // A digit right after a run: the run stopped at its 19th digit.
       if (Is_Digit(*P)) {
-        const Long_Start From{Start, F.Whole, F.Scale, F.Held, Line, Col, F.After_Point, Negative};
+        const Long_Start From{Start, F.Whole, F.Scale,       F.Num_Saved_Zeroes,
+                              Line,  Col,     F.After_Point, Negative};
         return Get_Long_Real(File, From, P, Value) ? Fast_Result::Taken : Fast_Result::Declined;
       }
       if (Is_Numeral_Mark(*P)) return Fast_Result::Marked;

@@ -14,7 +14,7 @@ namespace {
 
 using fast_detail::Is_Field_End;
 using fast_detail::Leave_After;
-using fast_detail::Max_Decimal_Digits;
+using fast_detail::Max_Exact_Digits;
 using fast_detail::Max_Exponent_Digits;
 using fast_detail::Stop_After;
 using fast_detail::Take_Exponent;
@@ -26,11 +26,10 @@ static_assert(1 + Max_Long_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_
 
 // A run of digits up to Stop, each a step of the scan's; where they end.
 // Always inline: as a call of its own, the digits' state goes through
-// memory at every digit, and a 26-digit figure costs about 80 instructions
-// more.
-[[gnu::always_inline]] inline const unsigned char* Take_Digits(const unsigned char* P,
-                                                               const unsigned char* Stop,
-                                                               Real_Digits& Digits) noexcept {
+// memory at every digit.
+[[gnu::always_inline]] inline const unsigned char* Step_Real_Digits(const unsigned char* P,
+                                                                    const unsigned char* Stop,
+                                                                    Real_Digits& Digits) noexcept {
   for (; P != Stop && Is_Digit(*P); ++P) Digits.Decimal_Digit(*P - '0');
   return P;
 }
@@ -44,7 +43,7 @@ Real_Digits After_First_Digits(const Long_Start& From) noexcept {
   Real_Digits Digits;
   Digits.Whole = From.Whole;
   Digits.Scale = From.Scale;
-  Digits.Num_Saved_Zeroes = From.Held;
+  Digits.Num_Saved_Zeroes = From.Num_Saved_Zeroes;
   Digits.After_Point = From.After_Point ? 1 : 0;
   return Digits;
 }
@@ -55,16 +54,16 @@ bool Get_Long_Real(Text_File& File, const Long_Start& From, const unsigned char*
   const unsigned char* const End = File.End_Byte;
   // Past the first 19, at most Max_Long_Digits - 19 more; one more than
   // that is already too many.
-  std::ptrdiff_t Budget = Max_Long_Digits - Max_Decimal_Digits + 1;
+  std::ptrdiff_t Budget = Max_Long_Digits - Max_Exact_Digits + 1;
   Real_Digits Digits = After_First_Digits(From);
   const unsigned char* Run_Start = P;
-  P = Take_Digits(P, Stop_After(P, End, Budget), Digits);
+  P = Step_Real_Digits(P, Stop_After(P, End, Budget), Digits);
   if (!From.After_Point) {
     Digits.After_Point = 1;
     if (P != End && *P == '.') {
       Budget -= P - Run_Start;
       Run_Start = ++P;
-      P = Take_Digits(P, Stop_After(P, End, Budget), Digits);
+      P = Step_Real_Digits(P, Stop_After(P, End, Budget), Digits);
     }
   }
   if (P - Run_Start == Budget) return false;

@@ -20,7 +20,7 @@ struct Long_Start {
   const unsigned char* Start;
   std::uint64_t Whole;
   std::int32_t Scale;
-  std::int32_t Held;
+  std::int32_t Num_Saved_Zeroes;
   Count Line, Col;
   bool After_Point;
   bool Negative;

@@ -57,10 +57,10 @@ struct Real_Digits {
     Uval = Times_Plus(Uval, Base, static_cast<unsigned>(D));
   }
 
-  // Zero digits after the point are held back until a non-zero digit
-  // follows, so trailing zeros never touch the value; true for a digit
-  // held back.
-  bool Held_Back(int D) noexcept {
+  // Zero digits after the point are saved, held back until a non-zero
+  // digit follows, so trailing zeros never touch the value; true for a
+  // zero saved.
+  bool Save_Zero(int D) noexcept {
     if (D != 0 || After_Point != 1) return false;
     ++Num_Saved_Zeroes;
     return true;
@@ -85,7 +85,7 @@ struct Real_Digits {
   // One decimal digit: a zero after the point is held back; any other
   // digit first applies the zeros held back, then joins the value.
   void Decimal_Digit(int D) noexcept {
-    if (Held_Back(D)) return;
+    if (Save_Zero(D)) return;
     if (Num_Saved_Zeroes > 0) Apply_Saved_Zeroes<true>(10);
     Next_Digit(D, 10);
     Scale -= After_Point;

@@ -143,7 +143,7 @@ class Real_Scan {
   // One digit of a based numeral: zeros after the point held back as in
   // the decimal digits; a digit not below the base is noted.
   void Based_Digit(int D, unsigned Base) noexcept {
-    if (Digits_.Held_Back(D)) return;
+    if (Digits_.Save_Zero(D)) return;
     if (Digits_.Num_Saved_Zeroes > 0) Digits_.Apply_Saved_Zeroes<false>(Base);
     if (static_cast<unsigned>(D) >= Base) {
       Set_Bad_Base(Scanner::Fault::Digit);

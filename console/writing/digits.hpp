@@ -24,12 +24,13 @@ inline std::size_t Set_Digits(std::uint64_t U, unsigned Base, char* S) noexcept 
 
 // The same for base 10 and 32 bits, the images of every prompt and field:
 // the count of digits first, then each digit in its place from the right,
-// dividing by a constant.
-inline constexpr std::size_t Max_Decimal_Digits = 10;
+// dividing by a constant. Max_Image_Digits is the most digits of such an
+// image, that of 4294967295.
+inline constexpr std::size_t Max_Image_Digits = 10;
 
 inline std::size_t Decimal_Digit_Count(std::uint32_t U) noexcept {
   std::size_t N = 1;
-  for (std::uint64_t Power = 10; N < Max_Decimal_Digits && U >= Power; Power *= 10) ++N;
+  for (std::uint64_t Power = 10; N < Max_Image_Digits && U >= Power; Power *= 10) ++N;
   return N;
 }
 

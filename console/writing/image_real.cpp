@@ -65,8 +65,8 @@ class Decimal_Digits {
  public:
   explicit Decimal_Digits(Extended X) noexcept : X_(X) {}
 
-  const char* Digits() const noexcept { return Digs_; }
-  int Count() const noexcept { return Ndigs_; }
+  const char* Digs() const noexcept { return Digs_; }
+  int Ndigs() const noexcept { return Ndigs_; }
   int Scale() const noexcept { return Scale_; }
 
   // The digits of X * 10^NFrac rounded half up: X is multiplied by at most
@@ -217,18 +217,18 @@ void Set_Zero(Image_Text& Text, const Layout& L, bool Negative) noexcept {
 
 // Exp = 0: the digits of X * 10^NFrac, with NFrac of them after the point.
 void Set_Fixed(Image_Text& Text, const Layout& L, bool Negative, const Decimal_Digits& D) noexcept {
-  if (D.Count() <= L.NFrac) {
+  if (D.Ndigs() <= L.NFrac) {
     Text.Set_Blanks_And_Sign(Negative, L.Fore - 1);
     Text.Add('0');
     Text.Add('.');
-    Text.Add_Repeat('0', L.NFrac - D.Count());
-    Text.Add_Text(D.Digits(), D.Count());
+    Text.Add_Repeat('0', L.NFrac - D.Ndigs());
+    Text.Add_Text(D.Digs(), D.Ndigs());
   } else {
-    const int Int_Digits = D.Count() - L.NFrac;
+    const int Int_Digits = D.Ndigs() - L.NFrac;
     Text.Set_Blanks_And_Sign(Negative, L.Fore - Int_Digits);
-    Text.Add_Text(D.Digits(), Int_Digits);
+    Text.Add_Text(D.Digs(), Int_Digits);
     Text.Add('.');
-    Text.Add_Text(D.Digits() + Int_Digits, L.NFrac);
+    Text.Add_Text(D.Digs() + Int_Digits, L.NFrac);
   }
 }
 
@@ -246,9 +246,9 @@ void Set_Exponent(Image_Text& Text, const Layout& L, int Expon) noexcept {
 // Exp /= 0: one digit, the point, NFrac digits, then the exponent.
 void Set_Exponent_Form(Image_Text& Text, const Layout& L, bool Negative, const Decimal_Digits& D) noexcept {
   Text.Set_Blanks_And_Sign(Negative, L.Fore - 1);
-  Text.Add(D.Digits()[0]);
+  Text.Add(D.Digs()[0]);
   Text.Add('.');
-  Text.Add_Text(D.Digits() + 1, D.Count() - 1);
+  Text.Add_Text(D.Digs() + 1, D.Ndigs() - 1);
   Set_Exponent(Text, L, D.Scale() + L.NFrac);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,12 @@ class Line_Text {
   }
 
   // What follows the first Keep characters, Keep at most the length,
-  // becomes Text; the room grows to hold it.
+  // becomes Text; the room grows to hold it. Text must not view this
+  // line's own room (its Text() or any part of it): growing the room
+  // would leave it dangling before it is copied.
   void Replace_After(std::size_t Keep, std::string_view Text) {
     SKYTALLY_EXPECTS(Keep <= Length_);
+    SKYTALLY_EXPECTS(!Views_Room(Text));
     Make_Room(Keep + Text.size());
     Replace_In_Room(Keep, Text);
   }
@@ -49,6 +53,13 @@ class Line_Text {
   std::size_t Length() const noexcept { return Length_; }
 
  private:
+  // Whether Text starts within the room, its line end included; compared
+  // in the total order of pointers, which holds for a text anywhere.
+  bool Views_Room(std::string_view Text) const noexcept {
+    return std::less_equal<const char*>()(Room_.data(), Text.data()) &&
+           std::less<const char*>()(Text.data(), Room_.data() + Room_.size());
+  }
+
   std::string Room_ = std::string(1, '\n');
   std::size_t Length_ = 0;
 };
