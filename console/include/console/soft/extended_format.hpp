@@ -382,9 +382,10 @@ inline bool Quotient_Rounds_Up(const Quotient_64& Q, std::uint64_t M) noexcept {
 }
 
 // The quotient's 64 bits, one more when Round_Up: a rounding that does
-// not carry out of them (Quotient_To_Single's never does).
+// not carry out of them, as Quotient_To_Single's never does (its comment
+// says why), which is checked as an invariant.
 inline std::uint64_t Rounded_Quotient(const Quotient_64& Q, bool Round_Up) noexcept {
-  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
+  SKYTALLY_INVARIANT(!Round_Up || Q.Quotient != ~std::uint64_t{0});
   return Rounded_Up(Q.Quotient, Round_Up);
 }
 
