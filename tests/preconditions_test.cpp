@@ -87,6 +87,11 @@ using Soft = console::soft::Extended;
        static_cast<void>(console::soft::detail::Rounded_Quotient({~std::uint64_t{0}, 0, 0}, Five != 0));
      },
      "invariant"},
+    // A shift past the 128 bits.
+    {"Words_Shift_Left_By_128", "N >= 0 && N <= 127",
+     [] { static_cast<void>(console::wide::Words{1} << (Sixty_Four * 2)); }},
+    {"Words_Shift_Right_By_128", "N >= 0 && N <= 127",
+     [] { static_cast<void>(console::wide::Words{1} >> (Sixty_Four * 2)); }},
     // A digit of base 17.
     {"Times_Plus_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
      [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},
