@@ -485,7 +485,9 @@ namespace detail {
 // into the exponent (and a carry at the largest exponent gives infinity).
 inline std::uint32_t Normal_Single_Bits(bool Negative, int Exponent, std::uint64_t Significand) noexcept {
   const std::uint64_t Keep = Significand >> 40;
-  const std::uint64_t Rounded = Rounded_Up(Keep, Rounds_Up(Keep, Significand << 24, false));
+  // The one is added here as a number, not through Rounded_Up: the same
+  // bits, for an instruction less a quotient in the two words' build.
+  const std::uint64_t Rounded = Keep + (Rounds_Up(Keep, Significand << 24, false) ? 1 : 0);
   return (Negative ? 0x80000000u : 0u) +
          ((static_cast<std::uint32_t>(Exponent + 126) << 23) + static_cast<std::uint32_t>(Rounded));
 }
