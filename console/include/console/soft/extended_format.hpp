@@ -205,7 +205,10 @@ constexpr void Round_Significand(std::uint64_t& Significand, Exponent_Type& Expo
 
 // M without its low Drop bits (Drop at least 1), rounded to nearest with
 // ties to even; Sticky stands for nonzero bits below M. A rounding that
-// carries gives one more than the bits kept, a power of two.
+// carries gives one more than the bits kept, a power of two. The rule is
+// written out here rather than through Rounds_Half_Even_Up: in two words
+// that form changes the inlining around Round_And_Pack, for about 45
+// instructions more a long figure.
 template <class Unsigned>
 constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
   SKYTALLY_EXPECTS(Drop >= 1);
