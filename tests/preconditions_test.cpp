@@ -1,5 +1,7 @@
-// The preconditions of the checked builds (debug, sanitizers, fuzzing): a
-// broken one stops the program with its condition. The build says whether
+// The preconditions and invariants of the checked builds (debug,
+// sanitizers, fuzzing): a broken one stops the program with its condition,
+// reported as its kind. An invariant's row calls its step directly, with
+// what no caller of the step's own operation can give. The build says whether
 // it is a checked one, so that a checked build whose checks were compiled
 // out fails here.
 #include <gtest/gtest.h>
@@ -28,12 +30,13 @@ struct Broken {
   const char* Name;
   const char* Condition;  // as the report gives it
   std::function<void()> Call;
+  const char* Kind = "precondition";  // or "invariant"
 };
 
 // The report's line, as a pattern that matches its text alone (for the
 // checked builds only).
-[[maybe_unused]] std::string Report_Of(const char* Condition) {
-  std::string Pattern = "precondition failed: ";
+[[maybe_unused]] std::string Report_Of(const char* Kind, const char* Condition) {
+  std::string Pattern = std::string(Kind) + " failed: ";
   for (const char* C = Condition; *C != '\0'; ++C) {
     if (std::strchr("\\^$.|?*+()[]{}", *C) != nullptr) Pattern += '\\';
     Pattern += *C;
@@ -82,7 +85,13 @@ using Soft = console::soft::Extended;
     {"Rounded_Quotient_Carrying_Out", "!Round_Up || Q.Quotient != ~std::uint64_t{0}",
      [] {
        static_cast<void>(console::soft::detail::Rounded_Quotient({~std::uint64_t{0}, 0, 0}, Five != 0));
-     }},
+     },
+     "invariant"},
+    // A shift past the 128 bits.
+    {"Words_Shift_Left_By_128", "N >= 0 && N <= 127",
+     [] { static_cast<void>(console::wide::Words{1} << (Sixty_Four * 2)); }},
+    {"Words_Shift_Right_By_128", "N >= 0 && N <= 127",
+     [] { static_cast<void>(console::wide::Words{1} >> (Sixty_Four * 2)); }},
     // A digit of base 17.
     {"Times_Plus_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
      [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},
@@ -120,7 +129,7 @@ TEST_P(Preconditions_DeathTest, Stops_The_Program) {
 #ifndef SKYTALLY_CHECKS
   FAIL() << "a checked build with its preconditions compiled out";
 #else
-  EXPECT_DEATH(GetParam().Call(), Report_Of(GetParam().Condition));
+  EXPECT_DEATH(GetParam().Call(), Report_Of(GetParam().Kind, GetParam().Condition));
 #endif
 }
 

@@ -25,13 +25,16 @@ struct Words {
   explicit constexpr operator std::uint64_t() const noexcept { return Low; }
 };
 
+// A shift by N of 0 to 127 bits, the widths within the 128.
 constexpr Words operator<<(Words A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 0 && N <= 127);
   if (N == 0) return A;
   if (N >= 64) return {A.Low << (N - 64), 0};
   return {(A.High << N) | (A.Low >> (64 - N)), A.Low << N};
 }
 
 constexpr Words operator>>(Words A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 0 && N <= 127);
   if (N == 0) return A;
   if (N >= 64) return {0, A.High >> (N - 64)};
   return {A.High >> N, (A.Low >> N) | (A.High << (64 - N))};

@@ -173,9 +173,42 @@ inline int Leading_Zeros(U128 Wide) noexcept {
   return 64 + __builtin_clzll(static_cast<std::uint64_t>(Wide));
 }
 
+// The rule of rounding to nearest with ties to even, at any precision: a
+// value rounds up when its first dropped bit is set and either a bit below
+// that (the rest) or its last kept bit is. Each argument is 0 or 1, and
+// they are and-ed and or-ed rather than tested one by one: each depends on
+// the data, and a branch on it is as often wrong as right.
+constexpr bool Rounds_Half_Even_Up(std::uint64_t Last_Kept, std::uint64_t First_Dropped,
+                                   std::uint64_t Rest) noexcept {
+  return (First_Dropped & (Last_Kept | Rest)) != 0;
+}
+
+// The increment of a rounding: Keep, one more when Round_Up. Where the
+// kept bits are fewer than Keep's word, a carry out of them is the next
+// power of two, which the callers' fields take.
+template <class Unsigned>
+constexpr Unsigned Rounded_Up(Unsigned Keep, bool Round_Up) noexcept {
+  return Round_Up ? Keep + Unsigned{1} : Keep;
+}
+
+// The increment of a rounding of the format's 64 bits: a carry out of them
+// leaves the leading bit alone and raises the exponent of the last bit,
+// Exponent, by one.
+template <class Exponent_Type>
+constexpr void Round_Significand(std::uint64_t& Significand, Exponent_Type& Exponent,
+                                 bool Round_Up) noexcept {
+  if (Round_Up && ++Significand == 0) {
+    Significand = Leading_Bit;
+    ++Exponent;
+  }
+}
+
 // M without its low Drop bits (Drop at least 1), rounded to nearest with
 // ties to even; Sticky stands for nonzero bits below M. A rounding that
-// carries gives one more than the bits kept, a power of two.
+// carries gives one more than the bits kept, a power of two. The rule is
+// written out here rather than through Rounds_Half_Even_Up: in two words
+// that form changes the inlining around Round_And_Pack, for about 45
+// instructions more a long figure.
 template <class Unsigned>
 constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
   SKYTALLY_EXPECTS(Drop >= 1);
@@ -185,29 +218,24 @@ constexpr Unsigned Round_Half_Even(Unsigned M, int Drop, bool Sticky) noexcept {
   const Unsigned Keep = Drop == Bits ? Zero : M >> Drop;
   const bool Round = ((M >> (Drop - 1)) & One) != Zero;
   const bool Rest = (M & ((One << (Drop - 1)) - One)) != Zero || Sticky;
-  return Round && (Rest || (Keep & One) != Zero) ? Keep + One : Keep;
+  return Rounded_Up(Keep, Round && (Rest || (Keep & One) != Zero));
 }
 
 // A normal value's significand, one more when Round_Up (a carry out of
 // the 64 bits moves into the exponent), packed with its unbiased exponent;
 // infinity beyond the largest finite value.
 inline Extended Pack_Normal(bool Negative, long Unbiased, std::uint64_t Significand, bool Round_Up) noexcept {
-  if (Round_Up && ++Significand == 0) {
-    Significand = Leading_Bit;
-    ++Unbiased;
-  }
+  Round_Significand(Significand, Unbiased, Round_Up);
   if (Unbiased > Max_Unbiased) return Infinity(Negative);
   return Extended::From_Fields(Negative, static_cast<std::uint16_t>(Unbiased + Extended::Bias), Significand);
 }
 
 // Rounding to nearest with ties to even of a word Keep, the bits below it
-// being Below (its top bit the half) and a nonzero rest when Sticky. The
-// bits are and-ed and or-ed rather than tested one by one: each depends on
-// the data, and a branch on it is as often wrong as right.
+// being Below (its top bit the half) and a nonzero rest when Sticky.
 constexpr bool Rounds_Up(std::uint64_t Keep, std::uint64_t Below, bool Sticky) noexcept {
-  const auto Rest =
-      static_cast<std::uint64_t>((Below << 1) != 0) | static_cast<std::uint64_t>(Sticky) | (Keep & 1);
-  return ((Below >> 63) & Rest) != 0;
+  return Rounds_Half_Even_Up(
+      Keep & 1, Below >> 63,
+      static_cast<std::uint64_t>((Below << 1) != 0) | static_cast<std::uint64_t>(Sticky));
 }
 
 // The exact value (-1)^Negative * (M + a nonzero fraction below 1 when
@@ -347,19 +375,21 @@ inline Quotient_64 Divide_64(Unpacked X, Unpacked Y, const Division& Divide) noe
   return {Q.Quotient, Q.Remainder, (X.E - X_Shift) - Y.E - 64 + Down};
 }
 
-// A normal quotient rounds up when the remainder is more than half the
-// divisor (Remainder > M - Remainder, twice it being more than M). It is
-// never exactly half: twice the dividend is a multiple of 2^64, and an odd
-// number times M (below 2^64) is not.
+// A normal quotient's rounding, by the rule: its first dropped bit is set
+// when the remainder is at least half the divisor (Remainder >=
+// M - Remainder), and the rest below that bit is never zero, as the
+// remainder is never exactly half: twice the dividend is a multiple of
+// 2^64, and an odd number times M (below 2^64) is not.
 inline bool Quotient_Rounds_Up(const Quotient_64& Q, std::uint64_t M) noexcept {
-  return Q.Remainder > M - Q.Remainder;
+  return Rounds_Half_Even_Up(Q.Quotient & 1, static_cast<std::uint64_t>(Q.Remainder >= M - Q.Remainder), 1);
 }
 
 // The quotient's 64 bits, one more when Round_Up: a rounding that does
-// not carry out of them (Quotient_To_Single's never does).
+// not carry out of them, as Quotient_To_Single's never does (its comment
+// says why), which is checked as an invariant.
 inline std::uint64_t Rounded_Quotient(const Quotient_64& Q, bool Round_Up) noexcept {
-  SKYTALLY_EXPECTS(!Round_Up || Q.Quotient != ~std::uint64_t{0});
-  return Q.Quotient + (Round_Up ? 1 : 0);
+  SKYTALLY_INVARIANT(!Round_Up || Q.Quotient != ~std::uint64_t{0});
+  return Rounded_Up(Q.Quotient, Round_Up);
 }
 
 // X / Y of finite nonzero values, as Divide_64 takes them, rounded to the
@@ -458,6 +488,8 @@ namespace detail {
 // into the exponent (and a carry at the largest exponent gives infinity).
 inline std::uint32_t Normal_Single_Bits(bool Negative, int Exponent, std::uint64_t Significand) noexcept {
   const std::uint64_t Keep = Significand >> 40;
+  // The one is added here as a number, not through Rounded_Up: the same
+  // bits, for an instruction less a quotient in the two words' build.
   const std::uint64_t Rounded = Keep + (Rounds_Up(Keep, Significand << 24, false) ? 1 : 0);
   return (Negative ? 0x80000000u : 0u) +
          ((static_cast<std::uint32_t>(Exponent + 126) << 23) + static_cast<std::uint32_t>(Rounded));
@@ -518,13 +550,7 @@ inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
   const std::uint64_t Below = static_cast<std::uint64_t>(Product) << (64 - Shift);
   int E = Biased - Extended::Bias - 63 + Shift;  // of Keep's last bit
   // Rounded up from all ones, the 64 bits carry out: 2^64, one bit more.
-  if (detail::Rounds_Up(Keep, Below, false)) {
-    ++Keep;
-    if (Keep == 0) {
-      Keep = detail::Leading_Bit;
-      ++E;
-    }
-  }
+  detail::Round_Significand(Keep, E, detail::Rounds_Up(Keep, Below, false));
   const Extended Rounded =
       Extended::From_Fields(false, static_cast<std::uint16_t>(E + 63 + Extended::Bias), Keep);
   if (Digit == 0 || E >= 5) return Rounded;
