@@ -22,8 +22,14 @@ namespace {
 
 // The operands come through volatiles, so that the calls happen when the
 // test runs.
-volatile std::uint64_t Five = 5, Zero = 0;
+volatile std::uint64_t Five = 5, Zero = 0, All_Ones = ~std::uint64_t{0};
 volatile int Sixty_Four = 64;
+
+// Rounded_Quotient rounding up a quotient of all ones, which no quotient
+// of its operation's can be.
+void Round_Up_All_Ones() {
+  static_cast<void>(console::soft::detail::Rounded_Quotient({All_Ones, 0, 0}, Five != 0));
+}
 
 // A case is named for the call and what is broken in it.
 struct Broken {
@@ -82,10 +88,7 @@ using Soft = console::soft::Extended;
          return console::soft::Quotient_Remainder<std::uint64_t>{0, 0};
        }));
      }},
-    {"Rounded_Quotient_Carrying_Out", "!Round_Up || Q.Quotient != ~std::uint64_t{0}",
-     [] {
-       static_cast<void>(console::soft::detail::Rounded_Quotient({~std::uint64_t{0}, 0, 0}, Five != 0));
-     },
+    {"Rounded_Quotient_Carrying_Out", "!Round_Up || Q.Quotient != ~std::uint64_t{0}", Round_Up_All_Ones,
      "invariant"},
     // A shift past the 128 bits.
     {"Words_Shift_Left_By_128", "N >= 0 && N <= 127",
