@@ -48,3 +48,5 @@ message(STATUS "skytally: system ${SKYTALLY_SYSTEM}, extended format ${SKYTALLY_
 # What the arithmetic needs of the machine: each float addition rounded
 # to single.
 include(${CMAKE_CURRENT_LIST_DIR}/single_rounding.cmake)
+# Whether a float division is an instruction, with those options.
+include(${CMAKE_CURRENT_LIST_DIR}/single_division.cmake)

@@ -283,7 +283,7 @@ template <Numeral_Form Form>
     return Fast_Result::Declined;
   }
 
-  Value = {Extended::From_Unsigned(F.Whole), F.Scale, Negative};
+  Value = {Extended::From_Unsigned(F.Whole), F.Scale, Negative, F.Whole};
   Leave_After(File, Start, P, Line, Col);
   return Fast_Result::Taken;
 }

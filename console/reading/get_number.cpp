@@ -7,6 +7,7 @@
 #include "load.hpp"
 #include "marked_real.hpp"
 #include "scan.hpp"
+#include "single_quotient.hpp"
 
 namespace console {
 
@@ -54,11 +55,18 @@ float Checked_Single(float Single) {
 
 float Single_Of(Extended Value) { return Checked_Single(Value.To_Single()); }
 
+// Whether small quotients are divided in single: where the configure found
+// the machine's float division an instruction (cmake/single_division.cmake).
+constexpr bool Small_Quotients_In_Single = SKYTALLY_SINGLE_DIVISION;
+
 // The same of a value before the scan's last step. Where that step is one
 // division by a power of ten, the format rounds the quotient and then its
 // single in one step (Quotient_To_Single), with the same bits; the sign
-// comes after, as both roundings are to nearest.
+// comes after, as both roundings are to nearest. A small quotient is one
+// division of singles, with the same bits again.
 float Single_Of(const Scaled& Value) {
+  if (Small_Quotients_In_Single && Is_Small_Quotient(Value.Whole, Value.Scale))
+    return Small_Quotient(Value.Whole, Value.Scale, Value.Negative);
   if (Value.Scale >= 0 || Value.Scale < -Max_Power) return Single_Of(Value_Of(Value));
   const float Magnitude = Quotient_To_Single(Value.Uval, Powten.Divisor(-Value.Scale));
   return Checked_Single(Value.Negative ? -Magnitude : Magnitude);

@@ -32,11 +32,16 @@ inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
 }
 
 // A value as the scan has it before its last step, Uval and the power of
-// ten it is scaled by, and its sign: what the fast paths give.
+// ten it is scaled by, and its sign: what the fast paths give. Where a
+// fast path read Uval as a whole number below 2^64, Whole is that number,
+// for the steps that take a whole number's short way (single_quotient.hpp);
+// the long path's Uval leaves it at Not_Whole, above every number they take.
+inline constexpr std::uint64_t Not_Whole = ~std::uint64_t{0};
 struct Scaled {
   Extended Uval;
   std::int32_t Scale = 0;
   bool Negative = false;
+  std::uint64_t Whole = Not_Whole;
 };
 
 // The scan's last step: the scaling, then the sign.
