@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "average.hpp"
+#include "console/copy_text.hpp"
 #include "console/errors.hpp"
+#include "console/expects.hpp"
 #include "console/get_number.hpp"
 #include "console/image_integer.hpp"
 #include "console/line_text.hpp"
@@ -30,37 +33,61 @@ void Increment(std::int32_t& Counter, const char* Message) {
 }
 
 // The month prompt is "Enter the precipitation for year: ", the year's
-// image, " the month number: " and the month's image. Its head stays the
-// same for every prompt: it is written once, after the first year line.
-// The year part stays the same for a year: it is written after the head
-// once a year, and each month replaces only what follows it.
+// image, " the month number: " and the month's image. It is kept whole,
+// with its line end: the head stays the same for every prompt and is
+// written once; the year part, the year's image and the label, once a
+// year; and each month stores only its tail, its image and the line end,
+// always in four bytes, however long it is.
 constexpr std::string_view Prompt_Head = "Enter the precipitation for year: ";
 constexpr std::string_view Month_Label = " the month number: ";
 
-// The prompt's room, made with the head in the first year, holds the
-// longest month prompt, a year's image and a month's being at most an
-// image's size each: every edit after it is in place.
-constexpr std::size_t Prompt_Longest =
-    Prompt_Head.size() + sizeof(Integer_Image::Data) + Month_Label.size() + sizeof(Integer_Image::Data);
+// A month's image and the line end after it: " 1\n" to " 12\n".
+struct Month_Tail {
+  char Text[4];
+  std::size_t Length;
+};
 
-std::size_t Set_Year_Part(Line_Text& Prompt, std::int32_t Year) {
-  Prompt.Replace_In_Room(Prompt_Head.size(), Image_Integer(Year).View());
-  Prompt.Replace_In_Room(Prompt.Length(), Month_Label);
-  return Prompt.Length();
-}
+// The months' tails are the same every year: made once, at the start.
+struct Month_Tails {
+  Month_Tail Of[Months_Per_Year + 1]{};
 
-// The months' images are the same every year: made once, at the start.
-struct Month_Images {
-  Integer_Image Of[Months_Per_Year + 1];
-
-  Month_Images() noexcept {
-    for (std::int32_t Month = 1; Month <= Months_Per_Year; ++Month) Of[Month] = Image_Integer(Month);
+  Month_Tails() noexcept {
+    for (std::int32_t Month = 1; Month <= Months_Per_Year; ++Month) {
+      const Integer_Image Image = Image_Integer(Month);
+      SKYTALLY_EXPECTS(Image.Length < sizeof Of[Month].Text);
+      Copy_Text(Of[Month].Text, Image.Data, Image.Length);
+      Of[Month].Text[Image.Length] = '\n';
+      Of[Month].Length = Image.Length + 1;
+    }
   }
 };
 
-void Set_Month_Prompt(Line_Text& Prompt, std::size_t Year_Part, const Integer_Image& Image) {
-  Prompt.Replace_In_Room(Year_Part, Image.View());
-}
+// The longest prompt: a year's image is at most an image's size.
+constexpr std::size_t Prompt_Longest =
+    Prompt_Head.size() + sizeof(Integer_Image::Data) + Month_Label.size() + sizeof(Month_Tail::Text);
+
+class Month_Prompt {
+ public:
+  Month_Prompt() noexcept { Copy_Text(Text_, Prompt_Head.data(), Prompt_Head.size()); }
+
+  void Set_Year(std::int32_t Year) noexcept {
+    const Integer_Image Image = Image_Integer(Year);
+    Copy_Text(Text_ + Prompt_Head.size(), Image.Data, Image.Length);
+    Year_Part_ = Prompt_Head.size() + Image.Length + Month_Label.size();
+    Copy_Text(Text_ + Year_Part_ - Month_Label.size(), Month_Label.data(), Month_Label.size());
+  }
+
+  // The month's tail after the year part: the whole prompt, its line end
+  // last.
+  std::string_view With_Month(const Month_Tail& Tail) noexcept {
+    std::memcpy(Text_ + Year_Part_, Tail.Text, sizeof Tail.Text);
+    return {Text_, Year_Part_ + Tail.Length};
+  }
+
+ private:
+  char Text_[Prompt_Longest];
+  std::size_t Year_Part_ = 0;
+};
 
 }  // namespace
 
@@ -74,7 +101,8 @@ void skytally(const Dialogue_Start& Start) {
   std::int32_t Year = Start.Year;
   std::int32_t Years_To_Collect;
   Line_Text Prompt;
-  const Month_Images Months;
+  Month_Prompt Month_Line;
+  const Month_Tails Months;
 
   Prompt.Assign("For how many years to collect rain data?");
   Put_Line(Prompt);
@@ -84,14 +112,12 @@ void skytally(const Dialogue_Start& Start) {
     Put("We are on the ");
     Put(Year, Default_Width, Default_Base);
     Put_Line("year");
-    if (Year == Start.Year) {
-      Prompt.Make_Room(Prompt_Longest);
-      Prompt.Assign(Prompt_Head);
-    }
-    const std::size_t Year_Part = Set_Year_Part(Prompt, Year);
+    Month_Line.Set_Year(Year);
+    // The month prompts go to the stream that the year line went to,
+    // checked once for them all.
+    const Checked_Output Out(Current_Output);
     do {
-      Set_Month_Prompt(Prompt, Year_Part, Months.Of[Month]);
-      Put_Line(Prompt);
+      Out.Put_Ended_Line(Month_Line.With_Month(Months.Of[Month]));
       Get(Rain);
       Total_Rain = Total_Rain + Rain;
       Increment(Month_Count, "Month_Count: more than 2147483647 figures");

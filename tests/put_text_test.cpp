@@ -121,6 +121,23 @@ TEST(Put_Text, Every_Short_Line_Goes_Out_Whole_In_One_Write) {
   }
 }
 
+// Lines of a checked stream, one write each, counted as Put_Line counts
+// them; a year's prompts stay apart from the lines around them.
+TEST(Put_Text, A_Checked_Stream_Writes_Each_Ended_Line_In_One_Write) {
+  test::Counting_Output Out;
+  Put(&Out.File, "x");
+  Put_Line(&Out.File, "year");
+  const Checked_Output Checked(&Out.File);
+  Checked.Put_Ended_Line("a b\n");
+  Checked.Put_Ended_Line("\n");
+  Checked.Put_Ended_Line(std::string(512, 'c') + "\n");
+  Put(&Out.File, "y");
+  const std::vector<std::string> Want = {"x", "year\n", "a b\n", "\n", std::string(512, 'c') + "\n", "y"};
+  EXPECT_EQ(Out.Writes(), Want);
+  EXPECT_EQ(Out.File.Line, 5);
+  EXPECT_EQ(Out.File.Col, 2);
+}
+
 TEST(Put_Text, New_Line) {
   test::Counting_Output Out;
   Put(&Out.File, "x");
@@ -147,7 +164,7 @@ TEST(Put_Text, Status_And_Mode_Checks) {
   Open_System_File(In, stdin, File_Mode::In_File);
   for (auto* Op : {+[](File_Type F) { Put(F, "x"); }, +[](File_Type F) { Put_Line(F, "x"); },
                    +[](File_Type F) { New_Line(F, 1); }, +[](File_Type F) { Put(F, 5); },
-                   +[](File_Type F) { Put(F, 1.5f); }}) {
+                   +[](File_Type F) { Put(F, 1.5f); }, +[](File_Type F) { Checked_Output Checked(F); }}) {
     const auto Wrong_Mode = test::Raised([&] { Op(&In); });
     EXPECT_EQ(Wrong_Mode.Id, Error_Kind::MODE_ERROR);
     EXPECT_EQ(test::Message_Of(Wrong_Mode), "file not writable");
@@ -181,7 +198,8 @@ TEST(Put_Text, A_Refused_Block_Is_A_Device_Error_With_The_Platform_Text) {
                      Line_Text Line;
                      Line.Assign("abc");
                      Put_Line(&F, Line);
-                   }}) {
+                   },
+                   +[](Text_File& F) { Checked_Output(&F).Put_Ended_Line("abc\n"); }}) {
     const auto E = test::Raised([&] { Op(Out); });
     EXPECT_EQ(E.Id, Error_Kind::DEVICE_ERROR);
     EXPECT_EQ(test::Message_Of(E), "No space left on device");

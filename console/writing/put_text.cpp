@@ -2,6 +2,7 @@
 
 #include "console/copy_text.hpp"
 #include "console/errors.hpp"
+#include "console/expects.hpp"
 #include "platform.hpp"
 #include "write.hpp"
 
@@ -72,6 +73,14 @@ void Put_Line(File_Type File, const Line_Text& Item) {
 }
 
 void Put_Line(const Line_Text& Item) { Put_Line(Current_Output, Item); }
+
+Checked_Output::Checked_Output(File_Type File) : Out_(Check_Write_Status(File)) {}
+
+void Checked_Output::Put_Ended_Line(std::string_view Line) const {
+  SKYTALLY_EXPECTS(!Line.empty() && Line.back() == '\n' && Line.size() <= Line_Chunk + 1);
+  Write_Buf(Out_, Line.data(), Line.size());
+  End_Line(Out_);
+}
 
 void New_Line(File_Type File, Positive_Count Spacing) {
   if (Spacing < 1) Raise(Error_Kind::CONSTRAINT_ERROR, "New_Line: Spacing below 1");

@@ -119,6 +119,8 @@ class Faults(unittest.TestCase):
     def test_fault_in_a_library_truncated_under_the_run(self):
         # The next call into the library faults (SIGBUS); the handler must
         # need no symbol of it, so the fault is reported like any other.
+        # The prompts call none: the first call is the raise of END_ERROR,
+        # when the input ends before the first figure.
         libraries = subprocess.run(["ldd", SKYTALLY_BINARY], capture_output=True, text=True).stdout
         path = next(line.split("=>")[1].split()[0] for line in libraries.splitlines()
                     if "libstdc++" in line)
@@ -131,7 +133,7 @@ class Faults(unittest.TestCase):
             Reader(p.stdout.fileno()).expect(QUESTION)
             os.truncate(copy, 0)
             out, err = p.communicate(b"1\n", timeout=10)
-        self.assertEqual(out.decode(), year_line(1))
+        self.assertEqual(out.decode(), year_line(1) + prompt(1, 1))
         self.assertIn(err.decode(), [report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"),
                                      report("STORAGE_ERROR", "stack overflow or erroneous memory access")])
         self.assertEqual(p.returncode, 1)
@@ -316,6 +318,25 @@ class Bad_Streams(unittest.TestCase):
             _, err, status = run_command([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION)
+        self.assertEqual((err, status), (device_report(errno.EFBIG), 1))
+
+    @unittest.skipIf(WINDOWS, "a file size limit is Linux's")
+    def test_file_size_limit_in_a_month_prompt(self):
+        # The limit falls inside the fifth prompt of the second year: the
+        # first write of that prompt is cut short, and the write of its rest
+        # is refused, before the figure after it, no number, is read. The
+        # stream's line stands where the last whole line left it, so the
+        # end-of-run step writes nothing.
+        before = QUESTION + year_line(1) + "".join(prompt(1, m) for m in range(1, 13)) + year_line(2) + \
+            "".join(prompt(2, m) for m in range(1, 5))
+        limit = len(before) + 10
+        def set_limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        with tempfile.TemporaryFile() as out:
+            _, err, status = run_command([*SKYTALLY], b"2\n" + figures(range(1, 17)).encode() + b"x\n",
+                                         preexec=set_limit, stdout=out)
+            out.seek(0)
+            self.assertEqual(out.read().decode(), before + prompt(2, 5)[:10])
         self.assertEqual((err, status), (device_report(errno.EFBIG), 1))
 
     def test_input_ending_mid_year_loses_the_figures(self):
