@@ -45,6 +45,11 @@ TEST(Wide_Words, Operations_Match_The_Compilers_128_Bit_Integers) {
     // The product of two 64-bit values.
     ASSERT_EQ(To_Native(console::wide::Product_In_Words(A.Low, B.Low)), static_cast<Native>(A.Low) * B.Low)
         << K;
+    // The product of a 64-bit value and one below 2^32: a base or any.
+    const auto Short = static_cast<std::uint32_t>(K % 2 == 0 ? 2 + Random() % 15 : B.High);
+    ASSERT_EQ(To_Native(console::wide::Short_Product_In_Words(A.Low, Short)),
+              static_cast<Native>(A.Low) * Short)
+        << K;
     // A quotient that fits 64 bits: the high word below the divisor.
     const std::uint64_t D = B.Low | 1;
     const Native Dividend = (static_cast<Native>(A.High % D) << 64) | A.Low;

@@ -67,6 +67,15 @@ constexpr Words Product_In_Words(std::uint64_t A, std::uint64_t B) noexcept {
   return {P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32), (Middle << 32) | (P00 & 0xFFFFFFFFu)};
 }
 
+// The full product of a 64-bit value and one below 2^32, from two
+// products of 32-bit halves: the lower half's product, and the upper's
+// a word up.
+constexpr Words Short_Product_In_Words(std::uint64_t A, std::uint32_t B) noexcept {
+  const std::uint64_t P0 = (A & 0xFFFFFFFFu) * B, P1 = (A >> 32) * B;
+  const std::uint64_t Middle = (P0 >> 32) + (P1 & 0xFFFFFFFFu);
+  return {(P1 >> 32) + (Middle >> 32), (Middle << 32) | (P0 & 0xFFFFFFFFu)};
+}
+
 // The quotient of High * 2^64 + Low by D, which fits 64 bits because
 // High < D, bit by bit: the remainder, kept below D, takes one more bit of
 // the dividend at each step.
@@ -85,13 +94,18 @@ constexpr std::uint64_t Quotient_In_Words(std::uint64_t High, std::uint64_t Low,
   return Quotient;
 }
 
-// The two steps that cross a word's width, for either representation: the
-// full product of two 64-bit values, and the 64-bit quotient of a dividend
-// whose high word is below the divisor.
+// The steps that cross a word's width, for either representation: the
+// full product of two 64-bit values, and of a 64-bit value and one below
+// 2^32, and the 64-bit quotient of a dividend whose high word is below the
+// divisor.
 #if defined(__SIZEOF_INT128__) && !defined(SKYTALLY_WIDE_WORDS)
 __extension__ typedef unsigned __int128 Unsigned;
 
 constexpr Unsigned Full_Product(std::uint64_t A, std::uint64_t B) noexcept {
+  return static_cast<Unsigned>(A) * B;
+}
+
+constexpr Unsigned Short_Product(std::uint64_t A, std::uint32_t B) noexcept {
   return static_cast<Unsigned>(A) * B;
 }
 
@@ -103,6 +117,10 @@ constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, s
 using Unsigned = Words;
 
 constexpr Unsigned Full_Product(std::uint64_t A, std::uint64_t B) noexcept { return Product_In_Words(A, B); }
+
+constexpr Unsigned Short_Product(std::uint64_t A, std::uint32_t B) noexcept {
+  return Short_Product_In_Words(A, B);
+}
 
 constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, std::uint64_t D) noexcept {
   return Quotient_In_Words(High, Low, D);

@@ -532,8 +532,9 @@ inline float Extended::To_Single() const noexcept {
 // U * Base + Digit in the format's two steps, the product rounded and
 // then the sum: the step of a numeral's digits past the exact whole
 // number, for a base of 2 to 16 and a digit below it. For a positive
-// normal U the product is exact in 128 bits, below 16 * 2^64, and rounded
-// here as Round_And_Pack rounds it. From a last place of 2^5 on, the digit
+// normal U the product is exact in 128 bits, below 16 * 2^64 (a short
+// product: in two words, two multiplications of halves, not four), and
+// rounded here as Round_And_Pack rounds it. From a last place of 2^5 on, the digit
 // is below half of it and leaves the product as it is; from 2^0 on, the
 // sum is a whole number, rounded once. Everything else takes the two
 // general steps.
@@ -542,7 +543,7 @@ inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
   const int Biased = U.Biased_Exponent();
   if (Biased == 0 || Biased > Extended::Max_Biased - 8 || U.Sign_Bit())
     return U * Extended::From_Unsigned(Base) + Extended::From_Unsigned(Digit);
-  const detail::U128 Product = wide::Full_Product(U.Significand(), Base);
+  const detail::U128 Product = wide::Short_Product(U.Significand(), Base);
   // The product's 64 leading bits, its leading bit being in the upper
   // word; the bits below them, at the top of a word, round them.
   const int Shift = 64 - __builtin_clzll(static_cast<std::uint64_t>(Product >> 64));
