@@ -86,8 +86,8 @@ int main(int Argc, char** Argv) {
                     static_cast<double>(fast_detail::Whole_Powten[K]));
   }
   const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  const std::uint64_t Quotients = Small_Whole_Limit * Max_Single_Power;
   std::printf("%llu quotients on %u threads in %.1f s: %ld mismatches\n",
-              static_cast<unsigned long long>(Small_Whole_Limit * Max_Single_Power), Threads, Seconds,
-              Mismatches.load());
+              static_cast<unsigned long long>(Quotients), Threads, Seconds, Mismatches.load());
   return Mismatches.load() == 0 ? 0 : 1;
 }
