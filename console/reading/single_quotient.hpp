@@ -32,7 +32,9 @@
 // the register's format is the extended one, which by the argument above
 // leaves the single as it is. tests/single_quotient_test.cpp compares the
 // two on every machine, and campaigns/single_quotient_campaign.cpp on every
-// whole number below 2^24.
+// whole number below 2^24; it finds every quotient more than 10^5 halves of
+// the extended unit from a midpoint, so that even a rounding to double
+// first, whose half unit is 2^11 of them, would leave the single as it is.
 #pragma once
 
 #include <cstdint>
