@@ -75,6 +75,7 @@ def text(data):
 
 def make(args):
     build = Build(args.build)
+    start = time.monotonic()
     cases = [{"seed": seed, "stdin": kind, "input": data}
              for seed, (kind, data) in ((seed, dialogue(seed)) for seed in range(args.count))]
     for case, (out, err, status) in zip(cases, run_all(build, cases, args.jobs)):
@@ -83,6 +84,8 @@ def make(args):
         case.update(input=text(case["input"]), stdout=text(out), stderr=text(err), status=status)
     with open(args.references, "w", encoding="ascii") as f:
         json.dump(cases, f, indent=0)
+    print("same bytes: %d dialogues of %s written down in %s, in %.0f s" % (
+        len(cases), args.build, args.references, time.monotonic() - start))
     return 0
 
 
