@@ -100,6 +100,8 @@ def huge_figure(rng):
     return b"%d.%de38" % (rng.randrange(1, 4), rng.randrange(4))
 
 
+# The forms of a valid figure, some written more than once to be drawn
+# more often.
 FIGURES = (plain_figure, plain_figure, plain_figure, whole_figure, point_figure, underscored_figure,
            based_figure, based_figure, long_figure, very_long_figure, exponent_figure, exponent_figure,
            big_figure)

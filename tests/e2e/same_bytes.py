@@ -48,15 +48,16 @@ class Build:
         pipe or a regular file; None for the outputs of a run that did not
         end, and an explanation for a line end that Windows' text mode did
         not write."""
-        with tempfile.TemporaryFile() as f:
+        try:
             if stdin == "file":
-                f.write(data)
-                f.seek(0)
-            try:
-                p = subprocess.run(self.command, input=data if stdin == "pipe" else None,
-                                   stdin=f if stdin == "file" else None, capture_output=True, timeout=TIMEOUT)
-            except subprocess.TimeoutExpired:
-                return None, None, "no end after %d s" % TIMEOUT
+                with tempfile.TemporaryFile() as f:
+                    f.write(data)
+                    f.seek(0)
+                    p = subprocess.run(self.command, stdin=f, capture_output=True, timeout=TIMEOUT)
+            else:
+                p = subprocess.run(self.command, input=data, capture_output=True, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return None, None, "no end after %d s" % TIMEOUT
         try:
             return from_text_mode(p.stdout, self.windows), from_text_mode(p.stderr, self.windows), p.returncode
         except AssertionError as e:
@@ -76,8 +77,10 @@ def text(data):
 def make(args):
     build = Build(args.build)
     start = time.monotonic()
-    cases = [{"seed": seed, "stdin": kind, "input": data}
-             for seed, (kind, data) in ((seed, dialogue(seed)) for seed in range(args.count))]
+    cases = []
+    for seed in range(args.count):
+        kind, data = dialogue(seed)
+        cases.append({"seed": seed, "stdin": kind, "input": data})
     for case, (out, err, status) in zip(cases, run_all(build, cases, args.jobs)):
         if not isinstance(status, int):
             sys.exit("same bytes: dialogue %d: %s" % (case["seed"], status))
