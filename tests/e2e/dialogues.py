@@ -96,6 +96,10 @@ def big_figure(rng):
     return b"%d" % rng.randrange(10**6, 10**9) + rng.choice((b"", b".5", b".25"))
 
 
+def zero_figure(rng):
+    return rng.choice((b"0", b"-0", b"0.0", b"-0.0", b"0e5", b"-.0e-9", b"16#0#", b"000_0"))
+
+
 def huge_figure(rng):
     return b"%d.%de38" % (rng.randrange(1, 4), rng.randrange(4))
 
@@ -104,7 +108,7 @@ def huge_figure(rng):
 # more often.
 FIGURES = (plain_figure, plain_figure, plain_figure, whole_figure, point_figure, underscored_figure,
            based_figure, based_figure, long_figure, very_long_figure, exponent_figure, exponent_figure,
-           big_figure)
+           big_figure, zero_figure)
 
 # Texts the real reader refuses: out of range, or malformed (a form feed
 # is a page mark only in a regular file; a lone CR is no blank).
@@ -133,7 +137,8 @@ def dialogue(seed):
     theme = rng.choice(FIGURES)  # a dialogue's figures lean to one form
     figures = [rng.choice((theme, rng.choice(FIGURES)))(rng)
                for _ in range(12 * max(1, whole_number(answer) if ending != "refused answer" else 1))]
-    if rng.randrange(4) == 0:
+    # Near the largest single: two of them overflow the total.
+    for _ in range(rng.choice((0, 0, 0, 1, 2))):
         figures[rng.randrange(len(figures))] = huge_figure(rng)
     if ending == "refused":
         figures[rng.randrange(len(figures))] = rng.choice(REFUSED)
