@@ -28,7 +28,8 @@ import time
 from dialogues import dialogue
 from program import from_text_mode
 
-# A dialogue under a slow emulator takes well under a second.
+# A run not ended after this long hangs: under the slowest emulator a
+# dialogue takes well under a second.
 TIMEOUT = 120
 # The differing dialogues shown; the rest are named. Outputs up to SHORT
 # bytes are shown whole beside their diff.
@@ -45,9 +46,9 @@ class Build:
 
     def run(self, stdin, data):
         """(stdout, stderr, status) of a run on the input, standard input a
-        pipe or a regular file; None for the outputs of a run that did not
-        end, and an explanation for a line end that Windows' text mode did
-        not write."""
+        pipe or a regular file. In place of the status, what went wrong:
+        the run did not end (its outputs None), or a line end was not
+        written as Windows' text mode writes it."""
         try:
             if stdin == "file":
                 with tempfile.TemporaryFile() as f:
