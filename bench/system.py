@@ -43,6 +43,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import dialogues
+
 # One year: twelve figures in the forms users type, some lines holding
 # several figures and some one. Four of them (underscores, bases) take the
 # general steps of the real Get; the plain year writes the same values in
@@ -63,16 +66,13 @@ YEARS = {
 
 # Years whose figures differ from one to the next: "varied", up to three
 # digits before the point and two after, as measured figures are; "long",
-# 12 digits before the point and 14 after. Made by a seeded generator, so
-# that every run reads the same figures.
+# 12 digits before the point and 14 after. Made by the dialogues' seeded
+# generator, so that every run reads the same figures.
 def generated_years(years, figures):
     rng = random.Random(7)
+    figure = dialogues.plain_figure if figures == "varied" else dialogues.long_figure
     for _ in range(years):
-        if figures == "varied":
-            year = [b"%d.%d" % (rng.randrange(400), rng.randrange(100)) for _ in range(12)]
-        else:
-            year = [b"%012d.%014d" % (rng.randrange(10**12), rng.randrange(10**14)) for _ in range(12)]
-        yield b" ".join(year) + b"\n"
+        yield b" ".join(figure(rng) for _ in range(12)) + b"\n"
 
 
 def make_input(path, years, figures="mix"):

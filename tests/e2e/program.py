@@ -55,10 +55,10 @@ def left_out(test):
     return unittest.skipIf(test in reasons, reasons.get(test, ""))
 
 
-def from_text_mode(data):
+def from_text_mode(data, windows=WINDOWS):
     """The bytes as the program meant them: on Windows every line end must
     have reached the stream as CR LF, and is read back as LF."""
-    if not WINDOWS or data is None:
+    if not windows or data is None:
         return data
     bare = data.replace(b"\r\n", b"")
     if b"\n" in bare or b"\r" in bare:
