@@ -24,7 +24,8 @@
 #   toolchain's libraries. Configuring never fetches a root: a missing one
 #   stops it with the command that fetches it.
 # - own toolchain's: the cross toolchain's own libraries, for a machine
-#   whose packages the reachable archive does not have (Debian's ports):
+#   whose packages the reachable archive does not have (Debian's ports,
+#   and architectures of no Debian release, such as big-endian mips):
 #   there GoogleTest is built from its sources, and what needs GNU MPFR
 #   (the references and the fuzz targets) is left out.
 include(${CMAKE_CURRENT_LIST_DIR}/machines.cmake)

@@ -35,3 +35,35 @@ macro(skytally_machine_row triple prefix)
     set(${prefix}_${machine_key} "${machine_cell}")
   endforeach()
 endmacro()
+
+# The unit tests that the machine's row leaves out, from its "tests left
+# out" cell of "TEST (REASON)" items: those whose TEST is named as
+# GoogleTest names a test, SUITE.TEST, where * stands for any name. Into
+# OUT_VAR as one regular expression that matches their names (empty if
+# none); into PROBES_VAR the probes their reasons name ("the probe NAME"):
+# our own programs that show the fault the tests are left out for.
+function(skytally_machine_left_out_unit_tests triple out_var probes_var)
+  skytally_machine_row(${triple} machine)
+  # A reason may hold commas, an item's name none.
+  string(REGEX MATCHALL "[^,()]+\\([^()]*\\)" items "${machine_tests}")
+  set(names)
+  set(probes)
+  foreach(item IN LISTS items)
+    if(item MATCHES "^ *([A-Za-z0-9_]+\\.[A-Za-z0-9_*]+) +\\(([^()]*)\\)$")
+      set(name "${CMAKE_MATCH_1}")
+      set(reason "${CMAKE_MATCH_2}")
+      string(REPLACE "." "\\." name "${name}")
+      string(REPLACE "*" "[A-Za-z0-9_/]*" name "${name}")
+      list(APPEND names "${name}")
+      if(reason MATCHES "the probe ([A-Za-z0-9_]+)")
+        list(APPEND probes ${CMAKE_MATCH_1})
+      endif()
+    endif()
+  endforeach()
+  if(names)
+    list(JOIN names "|" names)
+    set(names "^(${names})$")
+  endif()
+  set(${out_var} "${names}" PARENT_SCOPE)
+  set(${probes_var} "${probes}" PARENT_SCOPE)
+endfunction()

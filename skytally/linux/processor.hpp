@@ -50,9 +50,11 @@ inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
   return static_cast<std::uintptr_t>(M.arm_sp);
 #elif defined(__powerpc64__)  // ppc64le ppc64
   return static_cast<std::uintptr_t>(M.gp_regs[1]);
+#elif defined(__powerpc__)    // ppc (after powerpc64, which defines it too)
+  return static_cast<std::uintptr_t>(M.uc_regs->gregs[1]);
 #elif defined(__s390x__)      // s390x
   return static_cast<std::uintptr_t>(M.gregs[15]);
-#elif defined(__mips__)       // mips64el mipsel
+#elif defined(__mips__)       // mips64el mipsel mips64 mips
   return static_cast<std::uintptr_t>(M.gregs[29]);
 #elif defined(__riscv)        // riscv64
   return static_cast<std::uintptr_t>(M.__gregs[2]);
@@ -62,6 +64,10 @@ inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
   return static_cast<std::uintptr_t>(M.sc_regs[30]);
 #elif defined(__hppa__)       // parisc
   return static_cast<std::uintptr_t>(M.sc_gr[30]);
+#elif defined(__sh__)         // sh4
+  return static_cast<std::uintptr_t>(M.gregs[15]);
+#elif defined(__loongarch__)  // loongarch64
+  return static_cast<std::uintptr_t>(M.__gregs[3]);
 #else
 #error "skytally has not been ported to this processor: its signal context's stack pointer goes here"
 #endif

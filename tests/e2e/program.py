@@ -46,12 +46,17 @@ def machines():
     return [dict(zip(keys, row)) for row in rows[1:] if not row[0].startswith("---")]
 
 
+def left_out_reasons(row):
+    """The tests that a row leaves out, each with its reason: its "tests
+    left out" cell is "TEST (REASON)" items separated by semicolons."""
+    return {name.strip(): reason for name, reason in re.findall(r"([^;()]+)\(([^()]*)\)", row.get("tests", ""))}
+
+
 def left_out(test):
     """Skips the test where the build's machine's row leaves it out, for the
-    row's reason: its "tests left out" cell is "TEST (REASON)" items
-    separated by semicolons."""
+    row's reason."""
     row = next((row for row in machines() if MACHINE and row["toolchain"] == MACHINE + ".cmake"), {})
-    reasons = {name.strip(): reason for name, reason in re.findall(r"([^;()]+)\(([^()]*)\)", row.get("tests", ""))}
+    reasons = left_out_reasons(row)
     return unittest.skipIf(test in reasons, reasons.get(test, ""))
 
 

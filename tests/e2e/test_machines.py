@@ -1,15 +1,17 @@
 """MACHINES.md's table against the project: every toolchain file has a row
 and every row a file, every Linux row's processor is one that
-skytally/linux/processor.hpp knows, CI's machine stages are the rows, and
-the README and NEWS leave the list of machines to MACHINES.md."""
+skytally/linux/processor.hpp knows, CI's machine stages are the rows, the
+unit tests a row leaves out are the suite's, and the README and NEWS leave
+the list of machines to MACHINES.md."""
 
+import fnmatch
 import glob
 import os
 import re
 import subprocess
 import unittest
 
-from program import SOURCE_DIR, machines
+from program import SOURCE_DIR, left_out_reasons, machines
 
 
 def source(*path):
@@ -37,6 +39,21 @@ class Table(unittest.TestCase):
         for row in ROWS:
             if "Linux" in row["machine"]:
                 self.assertRegex(named, r"\b%s\b" % re.escape(row["processor"]), row["machine"])
+
+    def test_every_unit_test_left_out_is_the_suites(self):
+        # Named as GoogleTest names it, SUITE.TEST (* for any name), and the
+        # probe its reason names is a test of the build.
+        cases = ["%s.%s" % case for path in glob.glob(source("tests", "**", "*.cpp"), recursive=True)
+                 for case in re.findall(r"^TEST(?:_F|_P)?\((\w+), (\w+)\)", read(path), re.M)]
+        tests = read("tests", "CMakeLists.txt")
+        for row in ROWS:
+            for name, reason in left_out_reasons(row).items():
+                if "." not in name:
+                    continue
+                self.assertTrue(fnmatch.filter(cases, name), "%s: no unit test is %s" % (row["machine"], name))
+                for probe in re.findall(r"the probe (\w+)", reason):
+                    self.assertTrue("add_test(NAME %s " % probe in tests,
+                                    "%s: no test of the build is the probe %s" % (row["machine"], probe))
 
     @unittest.skipUnless(os.path.isdir(source(".ci")), "CI's scripts are not in the source release")
     def test_the_machine_stages_are_the_rows(self):
