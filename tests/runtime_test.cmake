@@ -1,9 +1,9 @@
 # What the program needs at run time: the C library alone, never the C++
 # library or the GCC runtime, whether as a library it names (an ELF
-# program's NEEDED entries, a Windows program's DLLs) or linked into it (a
-# static runtime's symbols, which stand in its symbol table as the ones it
-# takes from a library do). Run with cmake -DPROGRAM=... -DOBJDUMP=... -P,
-# OBJDUMP the build's toolchain's objdump.
+# program's NEEDED entries, a Windows program's DLLs: the program names
+# only the libraries it takes something from) or linked into it (a static
+# runtime, known by its own symbols). Run with cmake -DPROGRAM=...
+# -DOBJDUMP=... -P, OBJDUMP the build's toolchain's objdump.
 cmake_minimum_required(VERSION 3.19)
 
 execute_process(COMMAND ${OBJDUMP} -p -t ${PROGRAM} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
@@ -20,11 +20,13 @@ foreach(line ${named})
   endif()
 endforeach()
 
-# The C++ runtime's symbols, with the leading underscore of 32-bit Windows
-# or none: the standard library's (namespace std), its run-time types,
-# operators new and delete, the exception support of its ABI and the
-# unwinder. The C library's own __cxa_ functions are no part of it.
-set(runtime "_?(_ZN?K?St|_ZT[ISV]|_Zn[wa]|_Zd[la]|__cxa_[a-z_]+|__gxx_personality|_Unwind_)[^ \n]*")
+# The C++ runtime's own symbols, with the leading underscore of 32-bit
+# Windows or none: the exception support of its ABI and the unwinder,
+# operators new and delete, run-time types. The C library's own __cxa_
+# functions are no part of it. (The code of the standard library's
+# headers is the program's own: a build that does not inline it holds it
+# as the program's functions.)
+set(runtime "_?(__cxa_[a-z_]+|__gxx_personality[a-z0-9_]*|_Unwind_[A-Za-z_]+|_Zn[wa][^ \n]*|_Zd[la][^ \n]*|_ZT[IS][^ \n]*)")
 string(REGEX MATCHALL "[ \t]${runtime}(\n|$)" symbols "${dump}")
 set(found)
 foreach(symbol ${symbols})
