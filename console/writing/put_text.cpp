@@ -30,9 +30,9 @@ void Putc(int Character, Text_File& File) {
 // the line end.
 std::string_view Put_Head(Text_File& Out, std::string_view Item) {
   if (Item.size() <= Line_Chunk) return Item;
-  const std::size_t Head = Item.size() - Line_Chunk;
-  Write_Buf(Out, Item.data(), Head);
-  Item.remove_prefix(Head);
+  const std::string_view Head(Item.data(), Item.size() - Line_Chunk);
+  Write_Buf(Out, Head.data(), Head.size());
+  Item.remove_prefix(Head.size());
   return Item;
 }
 
