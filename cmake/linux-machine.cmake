@@ -61,9 +61,9 @@ macro(skytally_linux_machine_root)
 endmacro()
 
 # The root's headers and libraries found before any other, its libraries
-# given to the linker for the libraries they need in turn, and each
-# runtime package's folders given to dpkg-shlibdeps, which reads the
-# symbols files there.
+# given to the linker for the libraries they need in turn, and the C
+# library's folders given to dpkg-shlibdeps, which reads its symbols file
+# there: the program needs no other library.
 macro(skytally_linux_machine_use_root)
   set(machine_root ${machine_debian_root}/sysroot)
   set(CMAKE_FIND_ROOT_PATH ${machine_root})
@@ -72,12 +72,8 @@ macro(skytally_linux_machine_use_root)
   set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")
   set(CMAKE_EXE_LINKER_FLAGS_INIT
       "-Wl,-rpath-link,${machine_libraries}:${machine_root}/lib/${CMAKE_LIBRARY_ARCHITECTURE}")
-  set(SKYTALLY_SHLIBDEPS_DIRS)
-  foreach(machine_package libc6 libgcc-s1 libstdc++6)
-    list(APPEND SKYTALLY_SHLIBDEPS_DIRS
-         ${machine_debian_root}/packages/${machine_package}/lib/${CMAKE_LIBRARY_ARCHITECTURE}
-         ${machine_debian_root}/packages/${machine_package}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
-  endforeach()
+  set(SKYTALLY_SHLIBDEPS_DIRS ${machine_debian_root}/packages/libc6/lib/${CMAKE_LIBRARY_ARCHITECTURE}
+                              ${machine_debian_root}/packages/libc6/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
 endmacro()
 
 macro(skytally_linux_machine triple)

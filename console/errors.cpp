@@ -1,5 +1,7 @@
 #include "console/errors.hpp"
 
+#include <cstdlib>
+
 namespace console {
 
 const char* Full_Name(Error_Kind Id) noexcept {
@@ -29,6 +31,19 @@ Exception_Occurrence Make_Occurrence(Error_Kind Id, const char* Message) noexcep
   return Occurrence;
 }
 
-void Raise(Error_Kind Id, const char* Message) { throw Make_Occurrence(Id, Message); }
+namespace {
+
+Escape Escape_To = nullptr;
+
+}  // namespace
+
+void Set_Escape(Escape To) noexcept { Escape_To = To; }
+
+void Raise(Error_Kind Id, const char* Message) {
+  Escape_To(Make_Occurrence(Id, Message));
+  // Only an escape that breaks its promise returns: the run stops here
+  // rather than going on past the error.
+  std::abort();
+}
 
 }  // namespace console

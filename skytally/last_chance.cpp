@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <new>
 
 #include "console/close.hpp"
 #include "console/system.hpp"
@@ -19,7 +17,7 @@ Flag Runtime_Finalized{0};
 
 constexpr const char* Finalize_Failed = "finalize/adjust raised exception";
 
-// Set while the end-of-run step runs: a fault or a failure to raise there
+// Set while the end-of-run step runs: an error raised there, or a fault,
 // is an error escaping the step.
 Flag Finalizing{0};
 
@@ -63,50 +61,24 @@ void Finalize_And_Report_Without_Raising(Exception_Occurrence Occurrence) noexce
   Write_Report(Occurrence);
 }
 
-// What the runtime was carrying when it gave up. Rethrowing the handled
-// exception allocates nothing.
-Exception_Occurrence Terminating_Occurrence() noexcept {
-  const auto Heap_Exhausted = Make_Occurrence(Error_Kind::STORAGE_ERROR, "heap exhausted");
-  if (!std::current_exception()) return Heap_Exhausted;
-  try {
-    throw;
-  } catch (const Exception_Occurrence& Occurrence) {
-    return Occurrence;
-  } catch (const std::bad_alloc&) {
-    return Heap_Exhausted;
-  } catch (...) {
-    return Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unexpected exception");
-  }
-}
-
 }  // namespace
 
 void End_Of_Run() {
   if (!Enter_Finalization()) return;
-  bool Failed = false;
   Finalizing.store(1);
-  try {
-    Finalize();
-  } catch (const Exception_Occurrence&) {
-    Failed = true;  // recorded, not reported
-  }
+  Finalize();
   Finalizing.store(0);
-  if (Failed) Raise(Error_Kind::PROGRAM_ERROR, Finalize_Failed);
 }
 
 void Last_Chance_Handler(const Exception_Occurrence& Occurrence) noexcept {
-  // The failure is handed on outside the handler, so that no exception is
-  // active while the report is made.
-  Exception_Occurrence Failure{};
-  bool Failed = false;
-  try {
+  // An error of the end-of-run step enters a new handler, which reports
+  // the step's failure in place of the error, and this one never resumes.
+  if (Finalizing.load()) {
+    Write_Report(Make_Occurrence(Error_Kind::PROGRAM_ERROR, Finalize_Failed));
+  } else {
     End_Of_Run();
-  } catch (const Exception_Occurrence& Raised) {
-    Failure = Raised;
-    Failed = true;
+    Write_Report(Occurrence);
   }
-  if (Failed) Last_Chance_Handler(Failure);
-  Write_Report(Occurrence);
   std::exit(1);
 }
 
@@ -114,12 +86,6 @@ void Last_Chance_After_Fault(Exception_Occurrence Occurrence) noexcept {
   if (Report_Started.load()) console::platform::Exit_At_Once(1);
   Finalize_And_Report_Without_Raising(Occurrence);
   console::platform::Exit_At_Once(1);
-}
-
-void Last_Chance_After_Terminate() noexcept {
-  if (Report_Started.load()) std::_Exit(1);
-  Finalize_And_Report_Without_Raising(Terminating_Occurrence());
-  std::exit(1);
 }
 
 }  // namespace rainfall

@@ -15,23 +15,19 @@ namespace rainfall {
 // that they are lock-free where it runs.
 using Flag = std::atomic<int>;
 
-// The end-of-run step of the text layer, at most once per process. If it
-// fails, PROGRAM_ERROR is raised in place of the error it met.
+// The end-of-run step of the text layer, at most once per process. An
+// error it raises escapes as any other, and is reported as the step's
+// failure: PROGRAM_ERROR in place of the error it met.
 void End_Of_Run();
 
-// The end-of-run step, then the report, then exit status 1.
+// Where every raised error escapes to (Run sets it): the end-of-run step,
+// then the report, then exit status 1. An error raised by the step itself
+// enters it anew, and the report is then the step's failure.
 [[noreturn]] void Last_Chance_Handler(const console::Exception_Occurrence& Occurrence) noexcept;
 
 // The same for a processor fault, from its signal handler: only what is
 // safe there, and the process ends at once. Once a report has begun, a
 // fault writes nothing more and only ends the process with status 1.
 [[noreturn]] void Last_Chance_After_Fault(console::Exception_Occurrence Occurrence) noexcept;
-
-// The terminate handler: the last chance for an error that the C++ runtime
-// could not carry to Last_Chance_Handler. With no exception active, the
-// runtime had no memory left to raise one, and the report is STORAGE_ERROR
-// "heap exhausted"; an active exception is reported as Run reports it.
-// Raises nothing on its way, and writes nothing once a report has begun.
-[[noreturn]] void Last_Chance_After_Terminate() noexcept;
 
 }  // namespace rainfall

@@ -1,8 +1,6 @@
 #include "run.hpp"
 
 #include <cfenv>
-#include <exception>
-#include <new>
 
 #include "console/errors.hpp"
 #include "console/extended.hpp"
@@ -28,29 +26,14 @@ void Set_Floating_Point_Environment() noexcept {
 }  // namespace
 
 int Run(void (*Body)()) {
-  // First of all: the runtime may be unable to raise even the first error.
-  std::set_terminate(Last_Chance_After_Terminate);
+  // First of all: where an error escapes to.
+  Set_Escape(Last_Chance_Handler);
   Set_Floating_Point_Environment();
   console::platform::Keep_Write_Failures_As_Errors();
   Install_Fault_Handler();
   Initialize_Standard_Files();
-  // The error that ends the run is taken out of its handler, so that no
-  // exception is active during the last chance.
-  bool Completed = false;
-  Exception_Occurrence Occurrence{};
-  try {
-    Body();
-    End_Of_Run();
-    Completed = true;
-  } catch (const Exception_Occurrence& Raised) {
-    Occurrence = Raised;
-  } catch (const std::bad_alloc&) {
-    Occurrence = Make_Occurrence(Error_Kind::STORAGE_ERROR, "heap exhausted");
-  } catch (...) {
-    // Keeps the exit status 0 or 1 whatever escapes.
-    Occurrence = Make_Occurrence(Error_Kind::PROGRAM_ERROR, "unexpected exception");
-  }
-  if (!Completed) Last_Chance_Handler(Occurrence);
+  Body();
+  End_Of_Run();
   return 0;
 }
 

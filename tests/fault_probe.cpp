@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/errors.hpp"
+#include "console/line_text.hpp"
 #include "console/put_text.hpp"
 #include "console/text_file.hpp"
 #include "last_chance.hpp"
@@ -78,10 +79,11 @@ void Body() {
   } else if (M == "trap") {
     __builtin_trap();
   } else if (M == "heap") {
-    // Three quarters of the address space: refused on every machine.
+    // A text's room of three quarters of the address space: refused on
+    // every machine.
     volatile std::size_t Huge = SIZE_MAX / 4 * 3;
-    void* Block = ::operator new(Huge);
-    Put(static_cast<const char*>(Block));
+    Line_Text Text;
+    Text.Make_Room(Huge);
   } else if (M == "midline" || M == "closed-raise") {
     Raise(Error_Kind::DATA_ERROR, "first error");
   } else if (M == "fault-at-exit") {

@@ -113,8 +113,8 @@ using Soft = console::soft::Extended;
        Line.Replace_After(Line.Length(), Line.Text());
      }},
     // "ab" leaves its room of three just its line end: a text as long as
-    // the room would have its line end over the terminating null.
-    {"Replace_In_Room_As_Long_As_The_Room", "Keep + Text.size() < Room_.size() && Keep <= Length_", [] {
+    // the room would have its line end past the room.
+    {"Replace_In_Room_As_Long_As_The_Room", "Keep + Text.size() < Room_Size_ && Keep <= Length_", [] {
        console::Line_Text Line;
        Line.Assign("ab");
        Line.Replace_In_Room(Line.Length(), "c");

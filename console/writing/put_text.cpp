@@ -31,9 +31,10 @@ void Putc(int Character, Text_File& File) {
 // the line end.
 std::string_view Put_Head(Text_File& Out, std::string_view Item) {
   if (Item.size() <= Line_Chunk) return Item;
-  const std::string_view Head = Item.substr(0, Item.size() - Line_Chunk);
+  const std::string_view Head(Item.data(), Item.size() - Line_Chunk);
   Write_Buf(Out, Head.data(), Head.size());
-  return Item.substr(Head.size());
+  Item.remove_prefix(Head.size());
+  return Item;
 }
 
 void End_Line(Text_File& Out) noexcept {

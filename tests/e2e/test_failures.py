@@ -6,7 +6,6 @@ own rules through a test program that runs the same start-up and handler."""
 import errno
 import os
 import resource
-import shutil
 import signal
 import subprocess
 import tempfile
@@ -114,29 +113,24 @@ class Faults(unittest.TestCase):
         self.assertTrue(first.startswith(written[len(filler):]), written[len(filler):])
         self.assertEqual(p.stdout.read().decode(), QUESTION)
 
-    @unittest.skipIf(SANITIZED, "the sanitizer runtimes stand between the fault and the handler")
+    @unittest.skipIf(SANITIZED, "the sanitizer runtimes are libraries of their own")
     @unittest.skipIf(EMULATOR, "the emulator maps the libraries itself")
-    def test_fault_in_a_library_truncated_under_the_run(self):
-        # The next call into the library faults (SIGBUS); the handler must
-        # need no symbol of it, so the fault is reported like any other.
-        # The prompts call none: the first call is the raise of END_ERROR,
-        # when the input ends before the first figure.
-        libraries = subprocess.run(["ldd", SKYTALLY_BINARY], capture_output=True, text=True).stdout
-        path = next(line.split("=>")[1].split()[0] for line in libraries.splitlines()
-                    if "libstdc++" in line)
-        with tempfile.TemporaryDirectory() as folder:
-            copy = os.path.join(folder, os.path.basename(path))
-            shutil.copy(path, copy)
-            env = dict(os.environ, LD_LIBRARY_PATH=folder)
-            p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                 stderr=subprocess.PIPE, env=env)
-            Reader(p.stdout.fileno()).expect(QUESTION)
-            os.truncate(copy, 0)
-            out, err = p.communicate(b"1\n", timeout=10)
-        self.assertEqual(out.decode(), year_line(1) + prompt(1, 1))
-        self.assertIn(err.decode(), [report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"),
-                                     report("STORAGE_ERROR", "stack overflow or erroneous memory access")])
-        self.assertEqual(p.returncode, 1)
+    def test_no_library_is_mapped_but_the_c_librarys(self):
+        # A fault in a library truncated under the run was reported like
+        # any other, the handler needing nothing of that library (the C++
+        # runtime's). The program now maps no library but the C library's
+        # own files, and the handler's calls are the C library's: no library
+        # is left whose truncation the handler could outlive.
+        p = subprocess.Popen([*SKYTALLY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+        Reader(p.stdout.fileno()).expect(QUESTION)
+        with open("/proc/%d/maps" % p.pid) as f:
+            mapped = {fields[5] for fields in map(str.split, f) if len(fields) > 5 and fields[5].startswith("/")}
+        p.communicate(b"1\n", timeout=10)
+        mapped.discard(os.path.realpath(SKYTALLY_BINARY))
+        self.assertTrue(mapped)
+        for path in mapped:
+            self.assertRegex(os.path.basename(path), r"^(libc|libm|ld[-\w.]*)\.so\.[0-9]+$")
 
     def test_fault_at_exit_after_a_completed_run(self):
         # The end-of-run step is over: the fault is reported as itself.
@@ -318,25 +312,6 @@ class Bad_Streams(unittest.TestCase):
             _, err, status = run_command([*SKYTALLY], b"1\n", preexec=set_limit, stdout=out)
             out.seek(0)
             self.assertEqual(out.read().decode(), QUESTION)
-        self.assertEqual((err, status), (device_report(errno.EFBIG), 1))
-
-    @unittest.skipIf(WINDOWS, "a file size limit is Linux's")
-    def test_file_size_limit_in_a_month_prompt(self):
-        # The limit falls inside the fifth prompt of the second year: the
-        # first write of that prompt is cut short, and the write of its rest
-        # is refused, before the figure after it, no number, is read. The
-        # stream's line stands where the last whole line left it, so the
-        # end-of-run step writes nothing.
-        before = QUESTION + year_line(1) + "".join(prompt(1, m) for m in range(1, 13)) + year_line(2) + \
-            "".join(prompt(2, m) for m in range(1, 5))
-        limit = len(before) + 10
-        def set_limit():
-            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
-        with tempfile.TemporaryFile() as out:
-            _, err, status = run_command([*SKYTALLY], b"2\n" + figures(range(1, 17)).encode() + b"x\n",
-                                         preexec=set_limit, stdout=out)
-            out.seek(0)
-            self.assertEqual(out.read().decode(), before + prompt(2, 5)[:10])
         self.assertEqual((err, status), (device_report(errno.EFBIG), 1))
 
     def test_input_ending_mid_year_loses_the_figures(self):

@@ -33,7 +33,14 @@ struct Exception_Occurrence {
 // Builds the occurrence; a longer message keeps its first 200 characters.
 Exception_Occurrence Make_Occurrence(Error_Kind Id, const char* Message) noexcept;
 
-// Raises the error: throws its Exception_Occurrence.
+// Where a raised error goes: a function that never returns. A program
+// sets it before anything can raise: skytally's entry point to the
+// last-chance step, which ends the run; a test program to one that throws
+// the occurrence back to the test.
+using Escape = void (*)(const Exception_Occurrence& Occurrence);
+void Set_Escape(Escape To) noexcept;
+
+// Raises the error: hands its occurrence to the escape.
 [[noreturn]] void Raise(Error_Kind Id, const char* Message);
 
 }  // namespace console
