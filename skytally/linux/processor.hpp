@@ -54,6 +54,8 @@ inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
   return static_cast<std::uintptr_t>(M.arm_sp);
 #elif defined(__powerpc64__)  // ppc64le ppc64
   return static_cast<std::uintptr_t>(M.gp_regs[1]);
+#elif defined(__powerpc__)    // ppc
+  return static_cast<std::uintptr_t>(M.uc_regs->gregs[1]);
 #elif defined(__s390x__)      // s390x
   return static_cast<std::uintptr_t>(M.gregs[15]);
 #elif defined(__mips__)       // mips64el mipsel
