@@ -14,23 +14,28 @@ std::uintptr_t Seen_Stack_Pointer = 0;
 void Note_Stack_Pointer(int, siginfo_t*, void* Context) { Seen_Stack_Pointer = Stack_Pointer(Context); }
 
 // A frame far larger than any other on the stack, so that what the
-// registers keep of the frames above it (their addresses, the frame
-// pointers) lies at least this far above the stack pointer.
+// registers keep of its callers' frames (their addresses, the frame
+// pointers) lies at least this far from the stack pointer.
 constexpr std::uintptr_t Frame_Size = std::uintptr_t{256} * 1024;
 
-// The frames of the call that raises the signal, below the large one.
+// The frames of the call that raises the signal, beyond the large one.
 constexpr std::uintptr_t Call_Reach = 4096;
 
-// Raises the signal from beneath the large frame: the handler interrupts
-// the call that raises it, whose stack pointer stands below the frame's
-// lowest byte by no more than the call's own frames. That lowest address
-// is given back, taken after the call from the stack pointer itself, so
-// that no register keeps it during the call.
-[[gnu::noinline]] std::uintptr_t Raise_Beneath_A_Large_Frame() {
+struct Frame_Bounds {
+  std::uintptr_t Low, High;
+};
+
+// Raises the signal from beyond the large frame: the handler interrupts
+// the call that raises it, whose stack pointer stands beyond the frame's
+// end by no more than the call's own frames. The frame's bounds are given
+// back, taken after the call from the stack pointer itself, so that no
+// register keeps them during the call.
+[[gnu::noinline]] Frame_Bounds Raise_Beyond_A_Large_Frame() {
   volatile char Frame[Frame_Size];
   Frame[0] = 0;
   raise(SIGUSR2);
-  return reinterpret_cast<std::uintptr_t>(&Frame[0]) + static_cast<std::uintptr_t>(Frame[0]);
+  const auto Low = reinterpret_cast<std::uintptr_t>(&Frame[0]) + static_cast<std::uintptr_t>(Frame[0]);
+  return {Low, Low + Frame_Size};
 }
 
 // The processor's line takes the interrupted code's stack pointer, not a
@@ -42,10 +47,16 @@ TEST(Stack_Pointer, Is_The_Interrupted_Codes) {
   Action.sa_flags = SA_SIGINFO;
   sigemptyset(&Action.sa_mask);
   ASSERT_EQ(sigaction(SIGUSR2, &Action, &Before), 0);
-  const std::uintptr_t Frame_Low = Raise_Beneath_A_Large_Frame();
+  volatile char Callers_Byte = 0;
+  const Frame_Bounds Frame = Raise_Beyond_A_Large_Frame();
   sigaction(SIGUSR2, &Before, nullptr);
-  EXPECT_LE(Seen_Stack_Pointer, Frame_Low) << "above the frame that the call was made from";
-  EXPECT_GE(Seen_Stack_Pointer, Frame_Low - Call_Reach) << "below the call's frames";
+  // The stack grows down but on hppa; the call's frames lie on the side
+  // of the large frame away from its caller's. On the wrong side the
+  // distance wraps round to far more than a page.
+  const bool Grows_Down = Frame.High <= reinterpret_cast<std::uintptr_t>(&Callers_Byte);
+  const std::uintptr_t Beyond = Grows_Down ? Frame.Low - Seen_Stack_Pointer : Seen_Stack_Pointer - Frame.High;
+  EXPECT_LE(Beyond, Call_Reach) << std::hex << "stack pointer 0x" << Seen_Stack_Pointer << ", frame 0x"
+                                << Frame.Low << " to 0x" << Frame.High;
 }
 
 }  // namespace
