@@ -14,7 +14,7 @@ import unittest
 
 from program import (EMULATOR, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY, SKYTALLY_BINARY,
                      WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, left_out, pipe_full, prompt,
-                     report, results, run_command, run_years, wait_for_state, wait_until, year_line)
+                     read_within, report, results, run_command, run_years, wait_for_state, wait_until, year_line)
 
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
 FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
@@ -104,7 +104,7 @@ class Faults(unittest.TestCase):
         p.send_signal(signal.SIGSEGV)
         written = b""
         while True:
-            chunk = os.read(r, 65536)
+            chunk = read_within(r, 65536, "the rest of the report, or its end")
             if not chunk:
                 break
             written += chunk
