@@ -38,8 +38,8 @@ constexpr Signal_Row Signal_Table[] = {
     {SIGILL, ILL_PRVREG, Fault_Name::Priv_Instruction},
 };
 
-// A fault address this close to the stack pointer, or this far below the
-// lowest address the stack may grow to, means the stack has run into its
+// A fault address this close to the stack pointer, or this far beyond
+// the bounds the stack may grow to, means the stack has run into its
 // guard.
 constexpr std::uintptr_t Stack_Reach = std::uintptr_t{64} * 1024;
 constexpr std::uintptr_t Page_Size = 4096;
@@ -83,11 +83,12 @@ Stack_Bounds Main_Thread_Stack() noexcept {
 const Stack_Bounds Main_Stack = Main_Thread_Stack();
 
 // The stack grows down to its limit, or to the kernel's guard gap above
-// the mapping below it: a fault within the bounds, or just below them, is
-// the stack's.
+// the mapping below it (up, on hppa): a fault within the bounds, or within
+// reach beyond either end, is the stack's.
 bool Near_Stack(std::uintptr_t Address, const void* /*Context*/) noexcept {
-  if (Address >= Main_Stack.High) return false;
-  return Address >= Main_Stack.Low || Main_Stack.Low - Address <= Stack_Reach;
+  if (Main_Stack.High == 0) return false;
+  if (Address < Main_Stack.Low) return Main_Stack.Low - Address <= Stack_Reach;
+  return Address < Main_Stack.High || Address - Main_Stack.High < Stack_Reach;
 }
 #else
 bool Near_Stack(std::uintptr_t Address, const void* Context) noexcept {
