@@ -53,6 +53,18 @@ class Faults(unittest.TestCase):
         self.check("beyond-end", "", report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
         self.check("beyond-end-alone", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
+    @unittest.skipIf(WINDOWS, "Linux's stack")
+    def test_access_beyond_the_stacks_reach(self):
+        # A mebibyte above the stack's top, and below the lowest address its
+        # limit lets it grow to: no stack overflow, whether the handler goes
+        # by the stack pointer or by the stack's bounds.
+        def limit_stack():
+            resource.setrlimit(resource.RLIMIT_STACK, (8 << 20, 8 << 20))
+        for mode in ("stack-above", "stack-below"):
+            with self.subTest(mode=mode):
+                self.assertEqual(run_command([*FAULT_PROBE, mode], preexec=limit_stack),
+                                 ("", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"), 1))
+
     # Wine 8 keeps no stack back for the handler of a 32-bit program (it
     # does not honour SetThreadStackGuarantee): the exception's dispatch
     # overflows the stack again and wine ends the process.

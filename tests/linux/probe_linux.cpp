@@ -1,7 +1,9 @@
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -18,9 +20,49 @@ void* Read_Only_Below_A_Hole() {
   return Pages + Page - 4096;
 }
 
+namespace {
+
+// The end of the mapping that holds the probe's own frame, by
+// /proc/self/maps; 0 if none does.
+std::uintptr_t Stack_Top() {
+  const auto Here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  std::FILE* Maps = std::fopen("/proc/self/maps", "r");
+  if (Maps == nullptr) return 0;
+  unsigned long long Start = 0, End = 0;
+  std::uintptr_t Top = 0;
+  while (Top == 0 && std::fscanf(Maps, "%llx-%llx%*[^\n]", &Start, &End) == 2) {
+    if (Start <= Here && Here < End) Top = static_cast<std::uintptr_t>(End);
+  }
+  std::fclose(Maps);
+  return Top;
+}
+
+// A write to two pages that cannot be touched, mapped 1 MiB above the
+// stack's top or 1 MiB below the lowest address its size limit lets it
+// grow to, where nothing else was.
+bool Write_Beyond_The_Stack(bool Above) {
+  constexpr std::uintptr_t Away = std::uintptr_t{1} << 20;
+  const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  rlimit Limit{};
+  const std::uintptr_t Top = Stack_Top();
+  if (Top == 0 || getrlimit(RLIMIT_STACK, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY) return false;
+  const auto Size = static_cast<std::uintptr_t>(Limit.rlim_cur);
+  if (!Above && Top < Size + Away + 2 * Page) return false;
+  const std::uintptr_t Address = Above ? Top + Away : (Top - Size - Away) / Page * Page;
+  void* Pages = mmap(reinterpret_cast<void*>(Address), 2 * Page, PROT_NONE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+  if (Pages != reinterpret_cast<void*>(Address)) return false;
+  *static_cast<volatile int*>(Pages) = 1;
+  return true;
+}
+
+}  // namespace
+
 // A page of an empty file mapped below a readable page, or below a hole:
 // a read of it is past the file's end.
 bool Platform_Fault(const char* Name) {
+  if (std::strcmp(Name, "stack-above") == 0) return Write_Beyond_The_Stack(true);
+  if (std::strcmp(Name, "stack-below") == 0) return Write_Beyond_The_Stack(false);
   const bool Alone = std::strcmp(Name, "beyond-end-alone") == 0;
   if (!Alone && std::strcmp(Name, "beyond-end") != 0) return false;
   const auto Page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
