@@ -53,11 +53,11 @@ class Faults(unittest.TestCase):
         self.check("beyond-end", "", report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
         self.check("beyond-end-alone", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
 
-    @unittest.skipIf(WINDOWS, "Linux's stack")
+    @unittest.skipIf(FOREIGN_PROCESSOR or WINDOWS, "Linux's stack, not the same under emulation")
     def test_access_beyond_the_stacks_reach(self):
-        # A mebibyte above the stack's top, and below the lowest address its
-        # limit lets it grow to: no stack overflow, whether the handler goes
-        # by the stack pointer or by the stack's bounds.
+        # Far above the stack's top, and below the lowest address its limit
+        # lets it grow to: no stack overflow, whether the handler goes by
+        # the stack pointer or by the stack's bounds.
         def limit_stack():
             resource.setrlimit(resource.RLIMIT_STACK, (8 << 20, 8 << 20))
         for mode in ("stack-above", "stack-below"):

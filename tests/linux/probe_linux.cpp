@@ -22,37 +22,43 @@ void* Read_Only_Below_A_Hole() {
 
 namespace {
 
-// The end of the mapping that holds the probe's own frame, by
-// /proc/self/maps; 0 if none does.
-std::uintptr_t Stack_Top() {
-  const auto Here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+struct Mapping {
+  std::uintptr_t Start, End;
+};
+
+// The first mapping of /proc/self/maps that ends above the address, or
+// {0, 0}.
+Mapping Mapping_Above(std::uintptr_t Address) {
+  Mapping Found{0, 0};
   std::FILE* Maps = std::fopen("/proc/self/maps", "r");
-  if (Maps == nullptr) return 0;
+  if (Maps == nullptr) return Found;
   unsigned long long Start = 0, End = 0;
-  std::uintptr_t Top = 0;
-  while (Top == 0 && std::fscanf(Maps, "%llx-%llx%*[^\n]", &Start, &End) == 2) {
-    if (Start <= Here && Here < End) Top = static_cast<std::uintptr_t>(End);
+  while (Found.End == 0 && std::fscanf(Maps, "%llx-%llx%*[^\n]", &Start, &End) == 2) {
+    if (End > Address) Found = {static_cast<std::uintptr_t>(Start), static_cast<std::uintptr_t>(End)};
   }
   std::fclose(Maps);
-  return Top;
+  return Found;
 }
 
-// A write to two pages that cannot be touched, mapped 1 MiB above the
-// stack's top or 1 MiB below the lowest address its size limit lets it
-// grow to, where nothing else was.
+// A write to an address that no stack overflow reaches, where nothing is
+// mapped, nor in the page above: the first such address from 256 KiB above
+// the top of the mapping that holds the probe's own frame up, or 256 KiB
+// below the lowest address the stack's size limit lets it grow to.
 bool Write_Beyond_The_Stack(bool Above) {
-  constexpr std::uintptr_t Away = std::uintptr_t{1} << 20;
+  constexpr std::uintptr_t Away = std::uintptr_t{256} * 1024;
   const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t Top = Mapping_Above(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))).End;
   rlimit Limit{};
-  const std::uintptr_t Top = Stack_Top();
   if (Top == 0 || getrlimit(RLIMIT_STACK, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY) return false;
   const auto Size = static_cast<std::uintptr_t>(Limit.rlim_cur);
-  if (!Above && Top < Size + Away + 2 * Page) return false;
-  const std::uintptr_t Address = Above ? Top + Away : (Top - Size - Away) / Page * Page;
-  void* Pages = mmap(reinterpret_cast<void*>(Address), 2 * Page, PROT_NONE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
-  if (Pages != reinterpret_cast<void*>(Address)) return false;
-  *static_cast<volatile int*>(Pages) = 1;
+  if (!Above && Top < Size + Away) return false;
+  std::uintptr_t Address = Above ? Top + Away : (Top - Size - Away) / Page * Page;
+  for (Mapping Next = Mapping_Above(Address); Next.End != 0 && Next.Start < Address + 2 * Page;
+       Next = Mapping_Above(Address)) {
+    if (!Above || Next.End > UINTPTR_MAX - 2 * Page) return false;
+    Address = Next.End;
+  }
+  *reinterpret_cast<volatile int*>(Address) = 1;
   return true;
 }
 
