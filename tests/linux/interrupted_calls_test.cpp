@@ -40,22 +40,6 @@ std::atomic<int> Interruptions{0};
 // does not deliver, reaches it.
 constexpr std::chrono::seconds Step_Bound{60};
 
-// Fails the test, from wherever in its body the wait was: the fixture's
-// TearDown then releases the worker.
-[[noreturn]] void Step_Missed(const std::string& What) {
-  throw std::runtime_error("no " + What + " within " + std::to_string(Step_Bound.count()) + " s");
-}
-
-// Polls until the step has come.
-template <typename Condition>
-void Await(const std::string& What, Condition Come) {
-  const auto Deadline = std::chrono::steady_clock::now() + Step_Bound;
-  while (!Come()) {
-    if (std::chrono::steady_clock::now() > Deadline) Step_Missed(What);
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
-  }
-}
-
 void Count_Interruption(int) { Interruptions.fetch_add(1); }
 
 // A pipe, a worker thread that reads or writes one end through a record,
@@ -75,10 +59,7 @@ class Pipe_Under_Signals : public ::testing::Test {
     (void)fcntl(Ends_[1], F_SETPIPE_SZ, 4096);
   }
   void TearDown() override {
-    // A test that missed a step leaves the worker in its call: the other
-    // end closed, the call ends with an error or the end of the data.
-    Close(1 - Worker_End_);
-    if (Worker_.joinable()) Worker_.join();
+    Release_Worker();
     for (const int End : Ends_) {
       if (End >= 0) close(End);
     }
@@ -120,8 +101,27 @@ class Pipe_Under_Signals : public ::testing::Test {
     Worker_.join();
   }
 
+  // Fails the test from wherever in its body a step was missed, once the
+  // worker has been released from its call (the other end closed, the
+  // call ends with an error or the end of the data) and has ended, while
+  // what it uses of the body is still there.
+  [[noreturn]] void Step_Missed(const std::string& What) {
+    Release_Worker();
+    throw std::runtime_error("no " + What + " within " + std::to_string(Step_Bound.count()) + " s");
+  }
+
+  // Polls until the step has come.
+  template <typename Condition>
+  void Await(const std::string& What, Condition Come) {
+    const auto Deadline = std::chrono::steady_clock::now() + Step_Bound;
+    while (!Come()) {
+      if (std::chrono::steady_clock::now() > Deadline) Step_Missed(What);
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  }
+
   // Waits until the worker waits in its call; false once it has ended.
-  bool Wait_Until_Waiting() const {
+  bool Wait_Until_Waiting() {
     Await("start of the worker", [this] { return Worker_Id_.load() != 0; });
     bool Waiting = false;
     Await("wait of the worker in its call", [this, &Waiting] {
@@ -143,7 +143,7 @@ class Pipe_Under_Signals : public ::testing::Test {
 
   // A read of the other end, once the worker has written there or closed
   // its end.
-  ssize_t Read_Other_End(char* Into, std::size_t Size) const {
+  ssize_t Read_Other_End(char* Into, std::size_t Size) {
     pollfd Ready{Other_End(), POLLIN, 0};
     const auto Bound = std::chrono::duration_cast<std::chrono::milliseconds>(Step_Bound);
     if (poll(&Ready, 1, static_cast<int>(Bound.count())) != 1) Step_Missed("data from the worker");
@@ -160,6 +160,11 @@ class Pipe_Under_Signals : public ::testing::Test {
     std::getline(Stat, Line);
     const auto After_Name = Line.rfind(')');
     return After_Name == std::string::npos || After_Name + 2 >= Line.size() ? '?' : Line[After_Name + 2];
+  }
+
+  void Release_Worker() {
+    Close(1 - Worker_End_);
+    if (Worker_.joinable()) Worker_.join();
   }
 
   void Close(int End) {
