@@ -15,9 +15,11 @@ else()
           "uses Linux's: process_vm_readv, glibc's signal context, the si_code values) and the test "
           "streams' (support/linux/: memfd_create, packet sockets).")
 endif()
-# The processors whose signal context the fault handler knows are those
-# of skytally/linux/processor.hpp: a processor it does not know stops the
-# configure here rather than the build, with the header's own #error.
+# How the fault handler tells a stack overflow from another access fault
+# (skytally/linux/faults_linux.cpp): by the interrupted code's stack
+# pointer on the processors whose signal context skytally/linux/
+# processor.hpp knows, elsewhere by the main thread's stack bounds, which
+# SKYTALLY_STACK_BOUNDS chooses on every processor.
 if(SKYTALLY_SYSTEM STREQUAL "linux")
   include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_INCLUDES ${PROJECT_SOURCE_DIR}/skytally/linux)
@@ -25,11 +27,15 @@ if(SKYTALLY_SYSTEM STREQUAL "linux")
   check_cxx_source_compiles("#include \"processor.hpp\"
 int main() { return 0; }" SKYTALLY_PROCESSOR_KNOWN)
   unset(CMAKE_REQUIRED_INCLUDES)
+  if(SKYTALLY_STACK_BOUNDS OR NOT SKYTALLY_PROCESSOR_KNOWN)
+    set(SKYTALLY_STACK_RULE bounds)
+  else()
+    set(SKYTALLY_STACK_RULE pointer)
+  endif()
   if(NOT SKYTALLY_PROCESSOR_KNOWN)
-    file(STRINGS ${PROJECT_SOURCE_DIR}/skytally/linux/processor.hpp unknown_processor REGEX "^#error ")
-    string(REGEX REPLACE "^#error \"(.*)\"$" "\\1" unknown_processor "${unknown_processor}")
-    message(FATAL_ERROR "${CMAKE_SYSTEM_PROCESSOR}: ${unknown_processor}, in skytally/linux/processor.hpp, "
-            "for the fault handler (MACHINES.md, Adding a machine).")
+    message(STATUS "skytally: ${CMAKE_SYSTEM_PROCESSOR}: skytally/linux/processor.hpp has no line for its stack "
+                   "pointer; stack overflows are told by the main thread's stack bounds (MACHINES.md, Adding a "
+                   "machine)")
   endif()
 endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
@@ -44,7 +50,10 @@ if(SKYTALLY_HAS_X87 AND NOT SKYTALLY_SOFT_EXTENDED)
 else()
   set(SKYTALLY_EXTENDED soft)
 endif()
-message(STATUS "skytally: system ${SKYTALLY_SYSTEM}, extended format ${SKYTALLY_EXTENDED}")
+if(SKYTALLY_STACK_RULE)
+  set(skytally_stack_rule ", stack overflows by the stack ${SKYTALLY_STACK_RULE}")
+endif()
+message(STATUS "skytally: system ${SKYTALLY_SYSTEM}, extended format ${SKYTALLY_EXTENDED}${skytally_stack_rule}")
 # What the arithmetic needs of the machine: each float addition rounded
 # to single.
 include(${CMAKE_CURRENT_LIST_DIR}/single_rounding.cmake)

@@ -74,7 +74,7 @@ void Body() {
     *static_cast<volatile int*>(Read_Only_Below_A_Hole()) = 1;
   } else if (M == "recurse") {
     Put(std::to_string(Recurse(0)));
-  } else if (M.rfind("beyond-end", 0) == 0) {
+  } else if (M.rfind("beyond-end", 0) == 0 || M.rfind("stack-", 0) == 0) {
     if (!Platform_Fault(M.c_str())) Raise(Error_Kind::PROGRAM_ERROR, "no such fault here");
   } else if (M == "trap") {
     __builtin_trap();

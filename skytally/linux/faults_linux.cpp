@@ -1,11 +1,13 @@
 #include "faults_linux.hpp"
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/uio.h>
 #include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <type_traits>
 
 #include "faults.hpp"
@@ -36,8 +38,9 @@ constexpr Signal_Row Signal_Table[] = {
     {SIGILL, ILL_PRVREG, Fault_Name::Priv_Instruction},
 };
 
-// A fault address this close to the stack pointer means the stack has
-// run into its guard.
+// A fault address this close to the stack pointer, or this far beyond
+// the bounds the stack may grow to, means the stack has run into its
+// guard.
 constexpr std::uintptr_t Stack_Reach = std::uintptr_t{64} * 1024;
 constexpr std::uintptr_t Page_Size = 4096;
 
@@ -52,7 +55,47 @@ bool Readable(std::uintptr_t Address) noexcept {
   return process_vm_readv(getpid(), &Local, 1, &Remote, 1, 0) == 1;
 }
 
-bool Near(std::uintptr_t A, std::uintptr_t B) noexcept { return (A > B ? A - B : B - A) <= Stack_Reach; }
+#if defined(SKYTALLY_STACK_BOUNDS)
+// The main thread's stack as the system reports it: from its top down to
+// the lowest address it may grow to, by its size limit (RLIMIT_STACK) or
+// the mapping below it, however little of it is mapped yet. Taken when the
+// program starts, on the main thread, since the handler may not read it
+// (the system reads /proc/self/maps for it); empty where the system cannot
+// tell.
+struct Stack_Bounds {
+  std::uintptr_t Low, High;
+};
+
+Stack_Bounds Main_Thread_Stack() noexcept {
+  Stack_Bounds Bounds{0, 0};
+  pthread_attr_t Attributes;
+  if (pthread_getattr_np(pthread_self(), &Attributes) != 0) return Bounds;
+  void* Low = nullptr;
+  std::size_t Size = 0;
+  if (pthread_attr_getstack(&Attributes, &Low, &Size) == 0) {
+    Bounds.Low = reinterpret_cast<std::uintptr_t>(Low);
+    Bounds.High = Bounds.Low + Size;
+  }
+  pthread_attr_destroy(&Attributes);
+  return Bounds;
+}
+
+const Stack_Bounds Main_Stack = Main_Thread_Stack();
+
+// The stack grows down to its limit, or to the kernel's guard gap above
+// the mapping below it (up, on hppa): a fault within the bounds, or within
+// reach beyond either end, is the stack's.
+bool Near_Stack(std::uintptr_t Address, const void* /*Context*/) noexcept {
+  if (Main_Stack.High == 0) return false;
+  if (Address < Main_Stack.Low) return Main_Stack.Low - Address <= Stack_Reach;
+  return Address < Main_Stack.High || Address - Main_Stack.High < Stack_Reach;
+}
+#else
+bool Near_Stack(std::uintptr_t Address, const void* Context) noexcept {
+  const std::uintptr_t Pointer = Stack_Pointer(Context);
+  return (Address > Pointer ? Address - Pointer : Pointer - Address) <= Stack_Reach;
+}
+#endif
 
 constexpr int Fault_Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
@@ -67,18 +110,18 @@ alignas(16) char Alternate_Stack[64 * 1024];
 // mapping cannot recur here through a lazy symbol lookup.
 void Fault_Handler(int Signal, siginfo_t* Info, void* Context) {
   const auto Address = reinterpret_cast<std::uintptr_t>(Info->si_addr);
-  bool Near_Stack_Pointer = false, Page_Above_Readable = false;
+  bool Stack_Fault = false, Page_Above_Readable = false;
   if (Info->si_code > 0 && Is_Access_Fault(Signal, Info->si_code)) {
-    Near_Stack_Pointer = Near(Address, Stack_Pointer(Context));
+    Stack_Fault = Near_Stack(Address, Context);
     Page_Above_Readable = Address <= UINTPTR_MAX - Page_Size && Readable(Address + Page_Size);
   }
   Last_Chance_After_Fault(
-      Fault_Occurrence(Linux_Fault(Signal, Info->si_code, Address, Near_Stack_Pointer, Page_Above_Readable)));
+      Fault_Occurrence(Linux_Fault(Signal, Info->si_code, Address, Stack_Fault, Page_Above_Readable)));
 }
 
 }  // namespace
 
-Fault Linux_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_Pointer,
+Fault Linux_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack,
                   bool Page_Above_Readable) noexcept {
   Fault F{Fault_Name::Other, Address, Page_Above_Readable};
   // A signal sent by a process (si_code 0 or below) is no processor fault.
@@ -90,7 +133,7 @@ Fault Linux_Fault(int Signal, int Code, std::uintptr_t Address, bool Near_Stack_
     }
   }
   if (Is_Access_Fault(Signal, Code)) {
-    F.Name = Near_Stack_Pointer ? Fault_Name::Stack_Overflow : Fault_Name::Access_Violation;
+    F.Name = Near_Stack ? Fault_Name::Stack_Overflow : Fault_Name::Access_Violation;
   }
   return F;
 }

@@ -1,10 +1,13 @@
-// What the fault handling needs to know of the processor: where glibc's
-// signal context keeps the stack pointer, and whether the failure path's
-// flags may be used in a signal handler. This is the list of the
-// processors the fault handler knows: cmake/platform.cmake compiles this
-// header when a build is configured, and a processor missing here (the
-// #error below) stops the configure. Each processor's line names it as
-// `uname -m` does, as its row of MACHINES.md does.
+// What the fault handling needs to know of the processor: whether the
+// failure path's flags may be used in a signal handler, and where glibc's
+// signal context keeps the stack pointer. The processors listed in
+// Stack_Pointer are those whose stack pointer the fault handler knows:
+// cmake/platform.cmake compiles this header when a build is configured,
+// and on a processor missing there (the #error below) the handler tells a
+// stack overflow by the main thread's stack bounds instead
+// (SKYTALLY_STACK_BOUNDS, which leaves Stack_Pointer out). Each
+// processor's line names it as `uname -m` does, as its row of MACHINES.md
+// does.
 #pragma once
 
 #include <signal.h>
@@ -27,6 +30,7 @@ inline constexpr bool Flags_Lock_Free = true;
 inline constexpr bool Flags_Lock_Free = std::atomic<int>::is_always_lock_free;
 #endif
 
+#if !defined(SKYTALLY_STACK_BOUNDS)
 // The stack pointer of the interrupted code, from the third argument of
 // an SA_SIGINFO handler. On every processor but sparc64 that argument is a
 // ucontext_t. On sparc64 the kernel passes glibc's struct sigcontext
@@ -69,9 +73,10 @@ inline std::uintptr_t Stack_Pointer(const void* Context) noexcept {
 #elif defined(__loongarch__)  // loongarch64
   return static_cast<std::uintptr_t>(M.__gregs[3]);
 #else
-#error "skytally has not been ported to this processor: its signal context's stack pointer goes here"
+#error "no stack pointer known for this processor: its signal context's stack pointer goes here"
 #endif
 #endif
 }
+#endif
 
 }  // namespace rainfall

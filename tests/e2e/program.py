@@ -204,6 +204,15 @@ def wait_until(condition, what):
         time.sleep(0.001)
 
 
+def read_within(fd, size, what):
+    """One read of the descriptor once it has something to give (data, its
+    end, or an error); fails after TIMEOUT."""
+    ready, _, _ = select.select([fd], [], [], TIMEOUT)
+    if not ready:
+        raise AssertionError("timed out waiting for " + what)
+    return os.read(fd, size)
+
+
 def wait_for_state(pid, states):
     """Waits until the process is in one of the states or has ended; the
     state it was found in, or None."""

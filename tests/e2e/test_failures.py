@@ -13,7 +13,7 @@ import unittest
 
 from program import (EMULATOR, FAULT_PROBE, FOREIGN_PROCESSOR, QUESTION, SANITIZED, SKYTALLY, SKYTALLY_BINARY,
                      WINDOWS, Reader, device_report, figures, fill_pipe, from_text_mode, left_out, pipe_full, prompt,
-                     report, results, run_command, run_years, wait_for_state, wait_until, year_line)
+                     read_within, report, results, run_command, run_years, wait_for_state, wait_until, year_line)
 
 FAIL_ALLOC = os.environ.get("FAIL_ALLOC", "")
 FAULT_SIGNALS = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
@@ -51,6 +51,18 @@ class Faults(unittest.TestCase):
         # SIGBUS BUS_ADRERR follows the rule of every access fault.
         self.check("beyond-end", "", report("STORAGE_ERROR", "stack overflow or erroneous memory access"))
         self.check("beyond-end-alone", "", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"))
+
+    @unittest.skipIf(FOREIGN_PROCESSOR or WINDOWS, "Linux's stack, not the same under emulation")
+    def test_access_beyond_the_stacks_reach(self):
+        # Far above the stack's top, and below the lowest address its limit
+        # lets it grow to: no stack overflow, whether the handler goes by
+        # the stack pointer or by the stack's bounds.
+        def limit_stack():
+            resource.setrlimit(resource.RLIMIT_STACK, (8 << 20, 8 << 20))
+        for mode in ("stack-above", "stack-below"):
+            with self.subTest(mode=mode):
+                self.assertEqual(run_command([*FAULT_PROBE, mode], preexec=limit_stack),
+                                 ("", report("PROGRAM_ERROR", "EXCEPTION_ACCESS_VIOLATION"), 1))
 
     # Wine 8 keeps no stack back for the handler of a 32-bit program (it
     # does not honour SetThreadStackGuarantee): the exception's dispatch
@@ -103,7 +115,7 @@ class Faults(unittest.TestCase):
         p.send_signal(signal.SIGSEGV)
         written = b""
         while True:
-            chunk = os.read(r, 65536)
+            chunk = read_within(r, 65536, "the rest of the report, or its end")
             if not chunk:
                 break
             written += chunk

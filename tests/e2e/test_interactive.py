@@ -12,8 +12,8 @@ import termios
 import tty
 import unittest
 
-from program import (QUESTION, SKYTALLY, TIMEOUT, WINDOWS, Reader, figures, prompt, results, run_years, wait_for_state,
-                     year_line)
+from program import (QUESTION, SKYTALLY, TIMEOUT, WINDOWS, Reader, figures, prompt, read_within, results, run_years,
+                     wait_for_state, year_line)
 
 def dialogue_steps():
     """(output to wait for, answer to write) for a one-year run."""
@@ -138,10 +138,10 @@ class Through_A_Terminal(unittest.TestCase):
                 wait_for_state(p.pid, "T")
                 p.send_signal(signal.SIGCONT)
                 stops += 1
-                got += os.read(master, 997)
+                got += read_within(master, 997, "output after SIGCONT")
             while True:
                 try:
-                    chunk = os.read(master, 65536)
+                    chunk = read_within(master, 65536, "the rest of the output, or its end")
                 except OSError:  # the program has ended and closed the terminal
                     break
                 if not chunk:

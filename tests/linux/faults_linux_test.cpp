@@ -15,7 +15,7 @@ struct Signal_Fault {
   int Signal;
   int Code;
   std::uintptr_t Address;
-  bool Near_Stack_Pointer;
+  bool Near_Stack;
   bool Page_Above_Readable;
 };
 
@@ -78,7 +78,7 @@ TEST(Linux_Fault, Signals_Follow_The_Fault_Table) {
   };
   for (const Row& R : Rows) {
     const auto Occurrence = Fault_Occurrence(
-        Linux_Fault(R.F.Signal, R.F.Code, R.F.Address, R.F.Near_Stack_Pointer, R.F.Page_Above_Readable));
+        Linux_Fault(R.F.Signal, R.F.Code, R.F.Address, R.F.Near_Stack, R.F.Page_Above_Readable));
     EXPECT_EQ(Occurrence.Id, R.Id) << R.Message;
     EXPECT_EQ(test::Message_Of(Occurrence), R.Message) << "signal " << R.F.Signal << " code " << R.F.Code;
   }

@@ -3,6 +3,7 @@
 // block returns short, and a blocked call that has moved nothing fails
 // with EINTR. The layer must go on from where the call stopped.
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -29,6 +31,14 @@ namespace {
 using namespace console;
 
 std::atomic<int> Interruptions{0};
+
+// How long the test waits for each step of the worker: its start, its
+// call coming to wait, the signal's handler running, the data it writes.
+// Natively a step takes microseconds, under an emulator milliseconds; a
+// minute leaves room for an emulator on a loaded machine many times over,
+// so that only a step that never comes, such as a signal the platform
+// does not deliver, reaches it.
+constexpr std::chrono::seconds Step_Bound{60};
 
 void Count_Interruption(int) { Interruptions.fetch_add(1); }
 
@@ -49,7 +59,7 @@ class Pipe_Under_Signals : public ::testing::Test {
     (void)fcntl(Ends_[1], F_SETPIPE_SZ, 4096);
   }
   void TearDown() override {
-    Finish();
+    Release_Worker();
     for (const int End : Ends_) {
       if (End >= 0) close(End);
     }
@@ -81,34 +91,64 @@ class Pipe_Under_Signals : public ::testing::Test {
       } catch (const Exception_Occurrence& E) {
         Failure = test::Message_Of(E);
       }
-      close(Ends_[Worker_End_]);
-      Ends_[Worker_End_] = -1;
+      Close(Worker_End_);
       Done_.store(true);
     });
   }
 
   void Finish() {
-    if (Worker_.joinable()) Worker_.join();
+    Await("end of the worker", [this] { return Done_.load(); });
+    Worker_.join();
+  }
+
+  // Fails the test from wherever in its body a step was missed, once the
+  // worker has been released from its call (the other end closed, the
+  // call ends with an error or the end of the data) and has ended, while
+  // what it uses of the body is still there.
+  [[noreturn]] void Step_Missed(const std::string& What) {
+    Release_Worker();
+    throw std::runtime_error("no " + What + " within " + std::to_string(Step_Bound.count()) + " s");
+  }
+
+  // Polls until the step has come.
+  template <typename Condition>
+  void Await(const std::string& What, Condition Come) {
+    const auto Deadline = std::chrono::steady_clock::now() + Step_Bound;
+    while (!Come()) {
+      if (std::chrono::steady_clock::now() > Deadline) Step_Missed(What);
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
   }
 
   // Waits until the worker waits in its call; false once it has ended.
-  bool Wait_Until_Waiting() const {
-    while (Worker_Id_.load() == 0) std::this_thread::yield();
-    while (!Done_.load()) {
-      if (Worker_State() == 'S') return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
-    return false;
+  bool Wait_Until_Waiting() {
+    Await("start of the worker", [this] { return Worker_Id_.load() != 0; });
+    bool Waiting = false;
+    Await("wait of the worker in its call", [this, &Waiting] {
+      Waiting = Worker_State() == 'S';
+      return Waiting || Done_.load();
+    });
+    return Waiting;
   }
 
   // One signal to the waiting worker, and the wait until its handler ran.
   void Interrupt() {
     const int Seen = Interruptions.load();
     pthread_kill(Worker_.native_handle(), SIGUSR1);
-    while (Interruptions.load() == Seen && !Done_.load()) std::this_thread::yield();
+    Await("run of the handler of SIGUSR1 sent to the worker",
+          [Seen, this] { return Interruptions.load() != Seen || Done_.load(); });
   }
 
   int Other_End() const { return Ends_[1 - Worker_End_]; }
+
+  // A read of the other end, once the worker has written there or closed
+  // its end.
+  ssize_t Read_Other_End(char* Into, std::size_t Size) {
+    pollfd Ready{Other_End(), POLLIN, 0};
+    const auto Bound = std::chrono::duration_cast<std::chrono::milliseconds>(Step_Bound);
+    if (poll(&Ready, 1, static_cast<int>(Bound.count())) != 1) Step_Missed("data from the worker");
+    return read(Other_End(), Into, Size);
+  }
 
   std::string Failure;
 
@@ -120,6 +160,16 @@ class Pipe_Under_Signals : public ::testing::Test {
     std::getline(Stat, Line);
     const auto After_Name = Line.rfind(')');
     return After_Name == std::string::npos || After_Name + 2 >= Line.size() ? '?' : Line[After_Name + 2];
+  }
+
+  void Release_Worker() {
+    Close(1 - Worker_End_);
+    if (Worker_.joinable()) Worker_.join();
+  }
+
+  void Close(int End) {
+    if (Ends_[End] >= 0) close(Ends_[End]);
+    Ends_[End] = -1;
   }
 
   int Ends_[2] = {-1, -1};
@@ -148,7 +198,7 @@ TEST_F(Pipe_Under_Signals, A_Long_Put_Arrives_Whole_And_In_Order) {
   char Chunk[3000];
   for (;;) {
     for (int K = 0; K < 2 && Wait_Until_Waiting(); ++K) Interrupt();
-    const ssize_t Got = read(Other_End(), Chunk, sizeof Chunk);
+    const ssize_t Got = Read_Other_End(Chunk, sizeof Chunk);
     if (Got <= 0) break;
     Received.append(Chunk, static_cast<std::size_t>(Got));
   }
