@@ -295,6 +295,8 @@ def main():
     if args.emulator:
         if not args.launch:
             ap.error("--emulator needs --launch")
+        if args.instructions:
+            ap.error("callgrind counts a native build's instructions only")
         EMULATOR.extend(args.emulator.split())
         EMULATOR[0] = shutil.which(EMULATOR[0]) or EMULATOR[0]
         LAUNCH = os.path.join(args.launch, "bench", "launch")
