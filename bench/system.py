@@ -303,7 +303,7 @@ def main():
     years_list = [int(y) for y in args.years.split(",")]
     os.sched_setaffinity(0, {args.cpu})
     print("pinned to processor %d: every program, and a pipe's writer and reader, run on it" % args.cpu)
-    print("figures: %s" % args.figures)
+    print("figures: %s; skytally: %s" % (args.figures, skytally(args.build)))
     if args.one_year or args.instructions:
         return short_runs(args)
     print("    years  stdout     skytally   baseline  ratio   user    sys    b.user b.sys "
