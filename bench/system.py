@@ -232,24 +232,23 @@ def one_year(build, runs, input_path):
             walls[name].append(run_once(launch, program, input_path, "/dev/null")[0])
     print("program      instructions  / baseline    wall, median  / baseline")
     for name, _ in programs:
-        count = "%12s %10.2fx" % ("{:,}".format(counts[name]), counts[name] / counts["baseline"]) if counts else \
-            "%12s %11s" % ("-", "-")
+        count = ("{:,}".format(counts[name]), "%.2fx" % (counts[name] / counts["baseline"])) if counts else ("-", "-")
         ratio = statistics.median(w / b for w, b in zip(walls[name], walls["baseline"]))
-        print("%-10s %s %11.1f us %9.2fx" % (name, count, statistics.median(walls[name]) * 1e6, ratio))
+        print("%-10s %12s %11s %11.1f us %9.2fx" % ((name,) + count + (statistics.median(walls[name]) * 1e6, ratio)))
 
 
 def per_figure(build, figures, tmp):
     """Instructions a figure: 2,000 years less one, over the figures between."""
-    counts, outputs = {}, {}
+    counts, same = {}, []
     for years in (1, 2000):
         path = os.path.join(tmp, "input-%d" % years)
         make_input(path, years, figures)
         for name, program in (("skytally", skytally(build)), ("baseline", baseline(build))):
             counts[(name, years)] = instructions(program, path)
-        outputs[years] = same_bytes(build, path, years)
+        same.append(same_bytes(build, path, years))
     sky, base = ((counts[(name, 2000)] - counts[(name, 1)]) / (12 * 1999) for name in ("skytally", "baseline"))
     print("instructions a figure: skytally %.1f, baseline %.1f, ratio %.2f" % (sky, base, sky / base))
-    return all(outputs.values())
+    return all(same)
 
 
 def pathological(build, runs):
