@@ -4,8 +4,8 @@
  * power of ten, and a plain one is rounded once, by one single division.
  * Each prompt is the year's part, made once a year, and the month's tail.
  * It knows only the forms of figures that bench/system.py writes: decimals
- * with underscores, points and exponents, based whole literals (16#A#), and
- * up to 255 characters; and totals below 2^64. */
+ * with underscores, points and exponents, and based whole literals (16#A#);
+ * and runs of at most 2^24 figures, whose total is below 2^64. */
 #include <float.h>
 #include <stdint.h>
 #include <string.h>
