@@ -2,7 +2,9 @@
 """Whole-run benchmark of skytally beside the baseline (bench/baseline.c).
 
 Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...] [--figures mix|plain|varied|long]
-                       [--emulator "qemu-aarch64 -L /" --launch NATIVE_BUILD_DIR]
+                       [--program PATH] [--emulator "qemu-aarch64 -L /" --launch NATIVE_BUILD_DIR]
+       bench/system.py [BUILD_DIR] --one-year [--runs N] [--figures ...] [--program PATH]
+       bench/system.py [BUILD_DIR] --instructions [--figures ...] [--program PATH]
 
 For 1, 1,000, 100,000 and 1,000,000 years of generated figures (the mix:
 plain decimals, exponents, underscores and based literals, several to a
@@ -32,9 +34,23 @@ the program's own work.
 With --emulator both programs of a foreign build run under the emulator
 given (its path and options), started by the launcher of a native build
 (--launch): the ratio is then only indicative, the emulator's own cost
-being in both programs' times."""
+being in both programs' times.
+
+Every row to a regular file also compares the bytes the two programs
+wrote: they must be the same.
+
+--one-year measures the typical run, a one-year dialogue, start-up
+included: its instructions counted by callgrind from the process's start
+(the dynamic loader and the C library's start included), and the median
+wall time of N runs, taken in turn, of skytally, the baseline and a C
+program that only starts and exits (bench/trivial.c), each linked as the
+build links them. --instructions counts the instructions a figure:
+callgrind's count of 2,000 years less that of one year, over the 23,988
+figures between. --program measures another skytally binary (by default
+the build's skytally/skytally) beside the build's baseline."""
 
 import argparse
+import filecmp
 import os
 import random
 import shutil
@@ -116,17 +132,28 @@ def launcher(build):
 
 
 LAUNCH = None
+# The skytally measured: the build's, unless --program names another.
+PROGRAM = None
+
+
+def skytally(build):
+    return PROGRAM or os.path.join(build, "skytally", "skytally")
+
+
+def baseline(build):
+    return os.path.join(build, "bench", "baseline")
 
 
 def compare(build, years, runs, input_path, sink, label):
     """Paired runs of skytally and the baseline; prints one row."""
     launch = launcher(build)
-    sky = os.path.join(build, "skytally", "skytally")
-    base = os.path.join(build, "bench", "baseline")
+    sky, base = skytally(build), baseline(build)
+    # To a regular file, each program writes its own, and the two are compared.
+    sky_sink, base_sink = (sink + ".skytally", sink + ".baseline") if label == "file" else (sink, sink)
     sky_runs, base_runs, ratios = [], [], []
     for _ in range(runs):
-        s = run_once(launch, sky, input_path, sink)
-        b = run_once(launch, base, input_path, sink)
+        s = run_once(launch, sky, input_path, sky_sink)
+        b = run_once(launch, base, input_path, base_sink)
         sky_runs.append(s)
         base_runs.append(b)
         ratios.append(s[0] / b[0])
@@ -134,14 +161,16 @@ def compare(build, years, runs, input_path, sink, label):
     _, _, _, rss, reads, writes, status = sky_runs[0]
     _, _, _, _, base_reads, base_writes, base_status = base_runs[0]
     assert status == 0 and base_status == 0, (status, base_status)
+    same = label != "file" or filecmp.cmp(sky_sink, base_sink, shallow=False)
+    verdict = ("BYTES DIFFER" if not same
+               else "NO COUNTS: the launcher may not trace its child (ptrace)" if writes < 0
+               else "ok" if writes == 15 * years + 10 and writes == base_writes
+               else "WRITES DIFFER")
     print("%9d  %-9s %8.3f s %8.3f s %6.3f  %6.3f %6.3f  %6.3f %6.3f %8d KiB %9d %9d %9d %s" % (
         years, label, med(sky_runs, 0), med(base_runs, 0), statistics.median(ratios),
         med(sky_runs, 1), med(sky_runs, 2), med(base_runs, 1), med(base_runs, 2),
-        rss, reads, writes, base_writes,
-        "ok" if writes == 15 * years + 10 and writes == base_writes
-        else "NO COUNTS: the launcher may not trace its child (ptrace)" if writes < 0
-        else "WRITES DIFFER"))
-    return rss
+        rss, reads, writes, base_writes, verdict))
+    return rss, verdict
 
 
 def free_writes(build, years, runs, input_path):
@@ -152,7 +181,7 @@ def free_writes(build, years, runs, input_path):
     preload_env = "QEMU_SET_ENV" if EMULATOR else "LD_PRELOAD"
     preload_value = "LD_PRELOAD=" + preload if EMULATOR else preload
     rows = []
-    for program in (os.path.join(build, "skytally", "skytally"), os.path.join(build, "bench", "baseline")):
+    for program in (skytally(build), baseline(build)):
         users = []
         for _ in range(runs):
             with open(input_path, "rb") as stdin, open(os.devnull, "wb") as out:
@@ -165,9 +194,66 @@ def free_writes(build, years, runs, input_path):
         years, rows[0], rows[1], rows[0] / rows[1]))
 
 
+def trivial(build):
+    return os.path.join(build, "bench", "trivial")
+
+
+def written(program, input_path):
+    """The bytes a run writes to standard output."""
+    with open(input_path, "rb") as stdin:
+        return subprocess.run(EMULATOR + [program], stdin=stdin, stdout=subprocess.PIPE, check=True).stdout
+
+
+def instructions(program, input_path):
+    """callgrind's count of a run's instructions, from the process's start:
+    the dynamic loader's and the C library's start-up included."""
+    with open(input_path, "rb") as stdin:
+        p = subprocess.run(["valgrind", "--tool=callgrind", "--trace-children=no", "--callgrind-out-file=/dev/null",
+                            program], stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
+    return int([line for line in p.stderr.decode().splitlines() if "Collected :" in line][-1].split()[-1])
+
+
+def same_bytes(build, input_path, years):
+    same = written(skytally(build), input_path) == written(baseline(build), input_path)
+    print("%9d year%s: %s" % (years, "" if years == 1 else "s",
+                             "skytally and the baseline wrote the same bytes" if same else "BYTES DIFFER"))
+    return same
+
+
+def one_year(build, runs, input_path):
+    """The one-year dialogue, start-up included: instructions and the median
+    wall time of skytally, the baseline and a trivial C program, in turn."""
+    launch = launcher(build)
+    programs = (("skytally", skytally(build)), ("baseline", baseline(build)), ("trivial C", trivial(build)))
+    counts = {name: instructions(program, input_path) for name, program in programs} if not EMULATOR else {}
+    walls = {name: [] for name, _ in programs}
+    for _ in range(runs):
+        for name, program in programs:
+            walls[name].append(run_once(launch, program, input_path, "/dev/null")[0])
+    print("program      instructions  / baseline    wall, median  / baseline")
+    for name, _ in programs:
+        count = ("{:,}".format(counts[name]), "%.2fx" % (counts[name] / counts["baseline"])) if counts else ("-", "-")
+        ratio = statistics.median(w / b for w, b in zip(walls[name], walls["baseline"]))
+        print("%-10s %12s %11s %11.1f us %9.2fx" % ((name,) + count + (statistics.median(walls[name]) * 1e6, ratio)))
+
+
+def per_figure(build, figures, tmp):
+    """Instructions a figure: 2,000 years less one, over the figures between."""
+    counts, same = {}, []
+    for years in (1, 2000):
+        path = os.path.join(tmp, "input-%d" % years)
+        make_input(path, years, figures)
+        for name, program in (("skytally", skytally(build)), ("baseline", baseline(build))):
+            counts[(name, years)] = instructions(program, path)
+        same.append(same_bytes(build, path, years))
+    sky, base = ((counts[(name, 2000)] - counts[(name, 1)]) / (12 * 1999) for name in ("skytally", "baseline"))
+    print("instructions a figure: skytally %.1f, baseline %.1f, ratio %.2f" % (sky, base, sky / base))
+    return all(same)
+
+
 def pathological(build, runs):
     launch = launcher(build)
-    sky = os.path.join(build, "skytally", "skytally")
+    sky = skytally(build)
     cases = [
         ("digits", lambda n: b"0" * (n - 1) + b"7"),
         ("blanks", lambda n: b" " * n + b"7"),
@@ -199,29 +285,38 @@ def main():
     ap.add_argument("--emulator", help="the emulator's command, for a foreign build")
     ap.add_argument("--launch", help="a native build, whose launcher starts the emulator")
     ap.add_argument("--no-pathological", action="store_true")
+    ap.add_argument("--program", help="the skytally to measure, by default the build's")
+    ap.add_argument("--one-year", action="store_true", help="the one-year dialogue: instructions and wall")
+    ap.add_argument("--instructions", action="store_true", help="callgrind's instructions a figure")
     args = ap.parse_args()
-    global LAUNCH
+    global LAUNCH, PROGRAM
+    PROGRAM = args.program
     if args.emulator:
         if not args.launch:
             ap.error("--emulator needs --launch")
+        if args.instructions:
+            ap.error("callgrind counts a native build's instructions only")
         EMULATOR.extend(args.emulator.split())
         EMULATOR[0] = shutil.which(EMULATOR[0]) or EMULATOR[0]
         LAUNCH = os.path.join(args.launch, "bench", "launch")
     years_list = [int(y) for y in args.years.split(",")]
     os.sched_setaffinity(0, {args.cpu})
     print("pinned to processor %d: every program, and a pipe's writer and reader, run on it" % args.cpu)
-    print("figures: %s" % args.figures)
+    print("figures: %s; skytally: %s" % (args.figures, skytally(args.build)))
+    if args.one_year or args.instructions:
+        return short_runs(args)
     print("    years  stdout     skytally   baseline  ratio   user    sys    b.user b.sys "
           "  peak RSS       reads    writes  b.writes")
-    peaks = {}
+    peaks, verdicts = {}, []
     with tempfile.TemporaryDirectory() as tmp:
         input_path = os.path.join(tmp, "input")
         out_path = os.path.join(tmp, "output")
         for years in years_list:
             make_input(input_path, years, args.figures)
             for sink in ("/dev/null", "file", "pipe"):
-                peaks[(years, sink)] = compare(args.build, years, args.runs, input_path,
-                                               out_path if sink == "file" else sink, sink)
+                peaks[(years, sink)], verdict = compare(args.build, years, args.runs, input_path,
+                                                        out_path if sink == "file" else sink, sink)
+                verdicts.append(verdict)
             if args.free_writes and years >= 1000:
                 free_writes(args.build, years, args.runs, input_path)
     lo, hi = min(years_list), max(years_list)
@@ -229,6 +324,24 @@ def main():
         lo, hi, max(peaks[(hi, s)] - peaks[(lo, s)] for s in ("/dev/null", "file", "pipe"))))
     if not args.no_pathological:
         pathological(args.build, args.runs)
+    return 1 if any(verdict.endswith("DIFFER") for verdict in verdicts) else 0
+
+
+def short_runs(args):
+    """--one-year and --instructions; 1 when the two programs' bytes differ."""
+    same = True
+    with tempfile.TemporaryDirectory() as tmp:
+        if args.one_year:
+            input_path = os.path.join(tmp, "input")
+            make_input(input_path, 1, args.figures)
+            print("\none-year dialogue: instructions from the process's start (callgrind), "
+                  "wall the median of %d runs in turn" % args.runs)
+            one_year(args.build, args.runs, input_path)
+            same = same_bytes(args.build, input_path, 1)
+        if args.instructions:
+            print("\ninstructions a figure (callgrind: 2,000 years less one, over 23,988 figures)")
+            same = per_figure(args.build, args.figures, tmp) and same
+    return 0 if same else 1
 
 
 if __name__ == "__main__":
