@@ -96,8 +96,8 @@ constexpr std::uint64_t Quotient_In_Words(std::uint64_t High, std::uint64_t Low,
 
 // The steps that cross a word's width, for either representation: the
 // full product of two 64-bit values, and of a 64-bit value and one below
-// 2^32, and the 64-bit quotient of a dividend whose high word is below the
-// divisor.
+// 2^32, the 64-bit quotient of a dividend whose high word is below the
+// divisor, and the upper word of a shift up within a word.
 #if defined(__SIZEOF_INT128__) && !defined(SKYTALLY_WIDE_WORDS)
 __extension__ typedef unsigned __int128 Unsigned;
 
@@ -113,6 +113,14 @@ constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, s
   SKYTALLY_EXPECTS(High < D);
   return static_cast<std::uint64_t>(((static_cast<Unsigned>(High) << 64) | Low) / D);
 }
+
+// The upper word of A << N, N in 0 .. 63: the mask, which changes no such
+// N, tells the compiler that the shift stays within a word, so that it
+// makes one double shift.
+constexpr std::uint64_t Upper_Shifted(Unsigned A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 0 && N <= 63);
+  return static_cast<std::uint64_t>((A << (N & 63)) >> 64);
+}
 #else
 using Unsigned = Words;
 
@@ -124,6 +132,12 @@ constexpr Unsigned Short_Product(std::uint64_t A, std::uint32_t B) noexcept {
 
 constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, std::uint64_t D) noexcept {
   return Quotient_In_Words(High, Low, D);
+}
+
+// The upper word of A << N, N in 0 .. 63.
+constexpr std::uint64_t Upper_Shifted(Unsigned A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 0 && N <= 63);
+  return N == 0 ? A.High : (A.High << N) | (A.Low >> (64 - N));
 }
 #endif
 
