@@ -29,16 +29,20 @@ static_assert(Whole_Powten[Max_Short_Power] < (std::uint64_t{1} << 32) &&
 // never the overlong literal of the load.
 static_assert(1 + Max_Long_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 
+// Many zeros held back, applied in the scaling's own steps. Out of line:
+// such runs of zeros are rare.
+Extended::Digit_Run Scaled_Run(Extended::Digit_Run Run, std::ptrdiff_t Zeros) noexcept {
+  return Extended::Digit_Run(Scale_Decimal(Run.Value(), static_cast<std::int32_t>(Zeros)));
+}
+
 // The zeros held back, applied to the run's value before a nonzero digit:
 // up to 10^9 in one product, which is the scaling's one product by
 // Powten(Zeros), the same exact value rounded once; more in the scaling's
 // own steps.
-Extended::Digit_Run Applied_Zeroes(Extended::Digit_Run Run, std::ptrdiff_t Zeros) noexcept {
-  if (Zeros <= Max_Short_Power) {
-    Run.Times(static_cast<std::uint32_t>(Whole_Powten[Zeros]));
-    return Run;
-  }
-  return Extended::Digit_Run(Scale_Decimal(Run.Value(), static_cast<std::int32_t>(Zeros)));
+inline Extended::Digit_Run Applied_Zeroes(Extended::Digit_Run Run, std::ptrdiff_t Zeros) noexcept {
+  if (Zeros > Max_Short_Power) return Scaled_Run(Run, Zeros);
+  Run.Times(static_cast<std::uint32_t>(Whole_Powten[Zeros]));
+  return Run;
 }
 
 // A digit that is a step of its own: after the point a nonzero one, the

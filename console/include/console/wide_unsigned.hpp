@@ -67,13 +67,19 @@ constexpr Words Product_In_Words(std::uint64_t A, std::uint64_t B) noexcept {
   return {P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32), (Middle << 32) | (P00 & 0xFFFFFFFFu)};
 }
 
-// The full product of a 64-bit value and one below 2^32, from two
-// products of 32-bit halves: the lower half's product, and the upper's
-// a word up.
+// The full product of a 64-bit value and one below 2^32: the upper word
+// from two products of 32-bit halves, the lower half's carried into the
+// upper's; the lower word the product's own, which wraps.
 constexpr Words Short_Product_In_Words(std::uint64_t A, std::uint32_t B) noexcept {
-  const std::uint64_t P0 = (A & 0xFFFFFFFFu) * B, P1 = (A >> 32) * B;
-  const std::uint64_t Middle = (P0 >> 32) + (P1 & 0xFFFFFFFFu);
-  return {(P1 >> 32) + (Middle >> 32), (Middle << 32) | (P0 & 0xFFFFFFFFu)};
+  const std::uint64_t Middle = (A >> 32) * B + (((A & 0xFFFFFFFFu) * B) >> 32);
+  return {Middle >> 32, A * B};
+}
+
+// A << N for N in 1 .. 63, where neither word is shifted out: without the
+// tests of the shift operator's other widths.
+constexpr Words Shifted_In_Words(Words A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 1 && N <= 63);
+  return {(A.High << N) | (A.Low >> (64 - N)), A.Low << N};
 }
 
 // The quotient of High * 2^64 + Low by D, which fits 64 bits because
@@ -114,12 +120,12 @@ constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, s
   return static_cast<std::uint64_t>(((static_cast<Unsigned>(High) << 64) | Low) / D);
 }
 
-// The upper word of A << N, N in 0 .. 63: the mask, which changes no such
-// N, tells the compiler that the shift stays within a word, so that it
-// makes one double shift.
-constexpr std::uint64_t Upper_Shifted(Unsigned A, int N) noexcept {
-  SKYTALLY_EXPECTS(N >= 0 && N <= 63);
-  return static_cast<std::uint64_t>((A << (N & 63)) >> 64);
+// A << N, N in 1 .. 63: the mask, which changes no such N, tells the
+// compiler that the shift stays within a word, so that it makes one double
+// shift.
+constexpr Unsigned Shifted_Within_Word(Unsigned A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 1 && N <= 63);
+  return A << (N & 63);
 }
 #else
 using Unsigned = Words;
@@ -134,11 +140,7 @@ constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, s
   return Quotient_In_Words(High, Low, D);
 }
 
-// The upper word of A << N, N in 0 .. 63.
-constexpr std::uint64_t Upper_Shifted(Unsigned A, int N) noexcept {
-  SKYTALLY_EXPECTS(N >= 0 && N <= 63);
-  return N == 0 ? A.High : (A.High << N) | (A.Low >> (64 - N));
-}
+constexpr Unsigned Shifted_Within_Word(Unsigned A, int N) noexcept { return Shifted_In_Words(A, N); }
 #endif
 
 }  // namespace console::wide

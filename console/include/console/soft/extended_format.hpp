@@ -573,7 +573,7 @@ class Extended::Digit_Run {
 
 // The exact product M_ * N, at least 2^64 and below 2^96, is rounded as
 // Round_And_Pack rounds it in the normal range: brought up to its leading
-// bit at 127 (a shift of 32 to 63), the upper word is the significand and
+// bit at 127 (a shift of 32 to 63, within a word), the upper word is the significand and
 // the lower rounds it. The rule of Rounds_Up(Keep, Below, false), the
 // first dropped bit set and either a bit below it or the last kept bit,
 // is Below above the half, or at it with Keep odd; or-ing Keep's last bit
@@ -584,8 +584,9 @@ inline void Extended::Digit_Run::Times(std::uint32_t N) noexcept {
   SKYTALLY_EXPECTS(N >= 2);
   const detail::U128 Product = wide::Short_Product(M_, N);
   const int Up = __builtin_clzll(static_cast<std::uint64_t>(Product >> 64));
-  std::uint64_t Keep = wide::Upper_Shifted(Product, Up);
-  const std::uint64_t Below = static_cast<std::uint64_t>(Product) << Up;
+  const detail::U128 Normal = wide::Shifted_Within_Word(Product, Up);
+  std::uint64_t Keep = static_cast<std::uint64_t>(Normal >> 64);
+  const auto Below = static_cast<std::uint64_t>(Normal);
   E_ += 64 - Up;
   Keep += (Below | (Keep & 1)) > detail::Leading_Bit ? 1 : 0;
   if (Keep == 0) {
