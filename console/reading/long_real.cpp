@@ -30,7 +30,8 @@ static_assert(Whole_Powten[Max_Short_Power] < (std::uint64_t{1} << 32) &&
 static_assert(1 + Max_Long_Digits + 1 + 2 + Max_Exponent_Digits <= Literal::Max_Length);
 
 // Many zeros held back, applied in the scaling's own steps. Out of line:
-// such runs of zeros are rare.
+// such runs of zeros are rare. The run's value, of at most 200 digits, is
+// below 10^201, far within the format's range, and so is its scaling.
 Extended::Digit_Run Scaled_Run(Extended::Digit_Run Run, std::ptrdiff_t Zeros) noexcept {
   return Extended::Digit_Run(Scale_Decimal(Run.Value(), static_cast<std::int32_t>(Zeros)));
 }

@@ -571,15 +571,18 @@ class Extended::Digit_Run {
   int E_;            // of M_'s last bit
 };
 
-// The exact product M_ * N, at least 2^64 and below 2^96, is rounded as
-// Round_And_Pack rounds it in the normal range: brought up to its leading
-// bit at 127 (a shift of 32 to 63, within a word), the upper word is the significand and
-// the lower rounds it. The rule of Rounds_Up(Keep, Below, false), the
-// first dropped bit set and either a bit below it or the last kept bit,
-// is Below above the half, or at it with Keep odd; or-ing Keep's last bit
-// into Below's lowest makes that one comparison: above the half it stays
-// above, at the half it goes above only for an odd Keep, and below it,
-// its top bit clear, stays below. A carry out of the 64 bits gives 2^64.
+// The general step, the value times From_Unsigned(N), is the exact
+// product M_ * N * 2^E_ rounded by Round_And_Pack, in its normal range
+// here, as the product is at least the value: brought up to its leading
+// bit at 127, the upper word is the significand and the lower rounds it.
+// The run rounds it so. M_ * N is at least 2^64 and below 2^96, so the
+// shift up is 32 to 63, within a word. The rule of Rounds_Up(Keep, Below,
+// false), the first dropped bit set and either a bit below it or the last
+// kept bit, is Below above the half, or at it with Keep odd; or-ing
+// Keep's last bit into Below's lowest makes that one comparison: above
+// the half it stays above, at the half it goes above only for an odd
+// Keep, and below it, its top bit clear, stays below. A carry out of the
+// 64 bits gives 2^64, as Round_Significand makes it.
 inline void Extended::Digit_Run::Times(std::uint32_t N) noexcept {
   SKYTALLY_EXPECTS(N >= 2);
   const detail::U128 Product = wide::Short_Product(M_, N);
