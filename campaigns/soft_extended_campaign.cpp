@@ -1,8 +1,9 @@
 // The software extended format against the x87 unit over as many
 // operations as asked (10^9 by default), in parallel: sums, differences,
 // products, quotients, comparisons and the rounding to single, on the
-// hard-case operands of extended_cases.hpp. Prints the operations checked
-// and every mismatch found (at most ten shown).
+// hard-case operands of extended_cases.hpp, and as many steps of runs of
+// digit steps (digit_run_cases.hpp). Prints the operations checked and
+// every mismatch found (at most ten shown).
 //
 // Usage: soft_extended_campaign [OPERATIONS] [THREADS]   (not part of the test suite)
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "console/soft/extended_format.hpp"
+#include "digit_run_cases.hpp"
 #include "extended_cases.hpp"
 #include "values.hpp"
 #include "x87_fields.hpp"
@@ -54,6 +56,41 @@ void Run(std::uint64_t Seed, long Pairs) {
   }
 }
 
+void Report_Run(const test::Fields& Start, unsigned Base) {
+  if (Mismatches.fetch_add(1) < 10) {
+    std::printf("mismatch in a run of digit steps in base %u from +%04x:%016llx\n", Base, Start.Biased,
+                static_cast<unsigned long long>(Start.Significand));
+  }
+}
+
+// Runs of digit steps, Steps steps in all, each against the unit's
+// product and sum; a mismatch shows the run's start.
+void Run_Digit_Steps(std::uint64_t Seed, long Steps) {
+  console::x87::Extended::Set_Mode();
+  test::Digit_Run_Cases Cases(Seed);
+  while (Steps > 0) {
+    const test::Fields Start = Cases.Start();
+    const unsigned Base = Cases.Base();
+    Soft_Extended::Digit_Run Run(Soft_Extended::From_Fields(Start.Negative, Start.Biased, Start.Significand));
+    volatile long double Want = test::X87_Value(Start);
+    for (unsigned Length = Cases.Length(); Length > 0; --Length, --Steps) {
+      const test::Digit_Step S = Cases.Step(Base);
+      if (S.Digit < 0) {
+        Run.Times(S.Factor);
+        Want = Want * static_cast<long double>(S.Factor);
+      } else {
+        Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
+        const volatile long double Product = Want * static_cast<long double>(S.Base);
+        Want = Product + static_cast<long double>(S.Digit);
+      }
+      if (!test::Same_As_X87(Run.Value(), Want)) {
+        Report_Run(Start, Base);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int Argc, char** Argv) {
@@ -65,11 +102,15 @@ int main(int Argc, char** Argv) {
   std::vector<std::thread> Workers;
   for (unsigned T = 0; T < Threads; ++T) Workers.emplace_back(Run, 1000 + T, Pairs_Per_Thread);
   for (auto& W : Workers) W.join();
+  Workers.clear();
+  const long Steps_Per_Thread = static_cast<long>(Operations / Threads) + 1;
+  for (unsigned T = 0; T < Threads; ++T) Workers.emplace_back(Run_Digit_Steps, 2000 + T, Steps_Per_Thread);
+  for (auto& W : Workers) W.join();
   const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   const double Done = static_cast<double>(Pairs_Per_Thread) * Threads * Operations_Per_Pair;
   std::printf(
       "%.3g operations (sum, difference, product, quotient, three comparisons, single) "
-      "on %u threads in %.1f s: %ld mismatches\n",
-      Done, Threads, Seconds, Mismatches.load());
+      "and %.3g digit steps on %u threads in %.1f s: %ld mismatches\n",
+      Done, static_cast<double>(Steps_Per_Thread) * Threads, Threads, Seconds, Mismatches.load());
   return Mismatches.load() == 0 ? 0 : 1;
 }

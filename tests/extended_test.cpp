@@ -6,7 +6,9 @@
 INSTANTIATE_TYPED_TEST_SUITE_P(Soft, Extended_Contract, console::soft::Extended);
 
 #include <cstdint>
+#include <string>
 
+#include "digit_run_cases.hpp"
 #include "extended_cases.hpp"
 #include "soft_fields.hpp"
 #include "values.hpp"
@@ -78,6 +80,63 @@ TEST(Soft_Extended, A_Digit_Step_Is_The_Product_And_Then_The_Sum) {
           U * Extended::From_Unsigned(Base) + Extended::From_Integer(static_cast<int>(Digit));
       ASSERT_TRUE(test::Same_Fields(Times_Plus(U, Base, Digit), Two_Steps))
           << test::Show(U) << " * " << Base << " + " << Digit;
+    }
+  }
+}
+
+// A run of digit steps gives, step after step, the bits of the general
+// products and sums: in every base, with every digit, from the starts of
+// digit_run_cases.hpp, up to an overflow and on past it. Once the run says
+// that it takes no more digits, the product alone gives the bits of the
+// product and the sum, for every digit.
+TEST(Soft_Extended, A_Run_Of_Digit_Steps_Is_The_Products_And_Then_The_Sums) {
+  // Significands whose product by the base lies next to a power of two,
+  // where the rounding carries out of the 64 bits; at a last place of 1,
+  // where the digit counts, and at the top of the range.
+  for (unsigned Base = 2; Base <= 16; ++Base) {
+    for (unsigned Power = 0; (1u << Power) < Base; ++Power) {
+      const std::uint64_t Next = console::wide::Quotient_In_Words(std::uint64_t{1} << Power, 0, Base);
+      for (std::uint64_t M = Next - 2; M != Next + 3; ++M) {
+        for (const long E : {0L, 16383L - 63}) {
+          const Extended U = Of(test::Make_Fields(false, E, M | test::Lead_Bit));
+          for (const unsigned Digit : {0u, Base - 1}) {
+            Extended::Digit_Run Run(U);
+            Run.Times_Plus(Base, Digit);
+            ASSERT_TRUE(test::Same_Fields(Run.Value(),
+                                          U * Extended::From_Unsigned(Base) + Extended::From_Unsigned(Digit)))
+                << test::Show(U) << " * " << Base << " + " << Digit;
+          }
+        }
+      }
+    }
+  }
+  test::Digit_Run_Cases Cases(35);
+  for (int K = 0; K < 40000; ++K) {
+    const test::Fields Start = Cases.Start();
+    const unsigned Base = Cases.Base();
+    Extended Want = Of(Start);
+    Extended::Digit_Run Run(Want);
+    for (unsigned Length = Cases.Length(); Length > 0; --Length) {
+      const test::Digit_Step S = Cases.Step(Base);
+      const Extended Before = Want;
+      if (!Run.Takes_Digits()) {
+        Extended::Digit_Run Product = Run;
+        Product.Times(Base);
+        const Extended Sum = Want * Extended::From_Unsigned(Base) + Extended::From_Unsigned(Base - 1);
+        ASSERT_TRUE(test::Same_Fields(Product.Value(), Sum))
+            << test::Show(Want) << " * " << Base << " + " << Base - 1 << ", the digit left out";
+      }
+      if (S.Digit < 0) {
+        Run.Times(S.Factor);
+        Want = Want * Extended::From_Unsigned(S.Factor);
+      } else {
+        Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
+        Want =
+            Want * Extended::From_Unsigned(S.Base) + Extended::From_Unsigned(static_cast<unsigned>(S.Digit));
+      }
+      ASSERT_TRUE(test::Same_Fields(Run.Value(), Want))
+          << test::Show(Before) << (S.Digit < 0 ? " * " : " step ") << (S.Digit < 0 ? S.Factor : S.Base)
+          << (S.Digit < 0 ? "" : " + " + std::to_string(S.Digit)) << ", from " << test::Show(Of(Start));
     }
   }
 }

@@ -98,6 +98,19 @@ using Soft = console::soft::Extended;
     // A digit of base 17.
     {"Times_Plus_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
      [] { static_cast<void>(Times_Plus(Soft::From_Unsigned(Five), static_cast<unsigned>(Five) + 12, 0)); }},
+    {"Digit_Run_In_Base_17", "Base >= 2 && Base <= 16 && Digit < Base",
+     [] { Soft::Digit_Run(Soft::From_Unsigned(Five)).Times_Plus(static_cast<unsigned>(Five) + 12, 0); }},
+    // A run from zero, whose steps are not a positive normal value's, and a
+    // product by 1, which does not reach 2^64.
+    {"Digit_Run_Of_Zero", "!U.Sign_Bit() && U.Biased_Exponent() != 0 && U.Biased_Exponent() != Max_Biased",
+     [] { static_cast<void>(Soft::Digit_Run(Soft::From_Unsigned(Zero))); }},
+    {"Digit_Run_Times_One", "N >= 2",
+     [] { Soft::Digit_Run(Soft::From_Unsigned(Five)).Times(static_cast<std::uint32_t>(Five) - 4); }},
+    // A shift within a word by none.
+    {"Words_Shift_Within_A_Word_By_0", "N >= 1 && N <= 63",
+     [] {
+       static_cast<void>(console::wide::Shifted_In_Words(console::wide::Words{1}, static_cast<int>(Zero)));
+     }},
     {"Replace_After_Past_The_End", "Keep <= Length_",
      [] {
        console::Line_Text Line;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console/extended.hpp"
+#include "digit_run_cases.hpp"
 #include "extended_cases.hpp"
 #include "reference_extended.hpp"
 #include "soft_fields.hpp"
@@ -79,6 +80,29 @@ TEST(Soft_Extended, Conversions_Are_Exact) {
   constexpr console::Powten_Table<Soft_Extended> Powers;
   for (int P = 0; P <= 22; ++P) ASSERT_TRUE(Same(Powers[P], reference::Power_Of_Ten(P))) << P;
   EXPECT_TRUE(Same(Soft_Extended::From_Integer(INT32_MIN), reference::Extended(INT32_MIN)));
+}
+
+// Runs of digit steps, step after step, against the reference's products
+// and sums.
+TEST(Soft_Extended, A_Run_Of_Digit_Steps_Matches_The_MPFR_Reference) {
+  test::Digit_Run_Cases Cases(13);
+  for (int K = 0; K < 20000; ++K) {
+    const test::Fields Start = Cases.Start();
+    const unsigned Base = Cases.Base();
+    Soft_Extended::Digit_Run Run(Soft(Start));
+    reference::Extended Want = Exact(Start);
+    for (unsigned Length = Cases.Length(); Length > 0; --Length) {
+      const test::Digit_Step S = Cases.Step(Base);
+      if (S.Digit < 0) {
+        Run.Times(S.Factor);
+        Want = Want * reference::Extended(S.Factor);
+      } else {
+        Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
+        Want = Want * reference::Extended(S.Base) + reference::Extended(S.Digit);
+      }
+      ASSERT_TRUE(Same(Run.Value(), Want)) << K;
+    }
+  }
 }
 
 }  // namespace

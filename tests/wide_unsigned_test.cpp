@@ -33,6 +33,9 @@ TEST(Wide_Words, Operations_Match_The_Compilers_128_Bit_Integers) {
     const int N = static_cast<int>(Random() % 128);
     ASSERT_EQ(To_Native(A << N), X << N) << K;
     ASSERT_EQ(To_Native(A >> N), X >> N) << K;
+    // A shift within a word.
+    const int Within = 1 + N % 63;
+    ASSERT_EQ(To_Native(console::wide::Shifted_In_Words(A, Within)), X << Within) << K;
     ASSERT_EQ(To_Native(A + B), X + Y) << K;
     ASSERT_EQ(To_Native(A - B), X - Y) << K;
     ASSERT_EQ(To_Native(A & B), X & Y) << K;

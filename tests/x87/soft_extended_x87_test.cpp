@@ -8,6 +8,7 @@
 
 #include "console/extended.hpp"
 #include "console/soft/extended_format.hpp"
+#include "digit_run_cases.hpp"
 #include "extended_cases.hpp"
 #include "values.hpp"
 #include "x87_fields.hpp"
@@ -75,6 +76,31 @@ TEST(Soft_Extended, A_Digit_Step_Matches_The_X87_Unit) {
     const volatile long double Product = HU * static_cast<long double>(Base);
     const volatile long double Sum = Product + static_cast<long double>(Digit);
     ASSERT_TRUE(test::Same_As_X87(Times_Plus(U, Base, Digit), Sum)) << K;
+  }
+}
+
+// The software format's runs of digit steps against the unit's products
+// and sums, step after step.
+TEST(Soft_Extended, A_Run_Of_Digit_Steps_Matches_The_X87_Unit) {
+  console::x87::Extended::Set_Mode();
+  test::Digit_Run_Cases Cases(36);
+  for (int K = 0; K < 40000; ++K) {
+    const test::Fields Start = Cases.Start();
+    const unsigned Base = Cases.Base();
+    Soft_Extended::Digit_Run Run(Soft_Extended::From_Fields(Start.Negative, Start.Biased, Start.Significand));
+    volatile long double Want = test::X87_Value(Start);
+    for (unsigned Length = Cases.Length(); Length > 0; --Length) {
+      const test::Digit_Step S = Cases.Step(Base);
+      if (S.Digit < 0) {
+        Run.Times(S.Factor);
+        Want = Want * static_cast<long double>(S.Factor);
+      } else {
+        Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
+        const volatile long double Product = Want * static_cast<long double>(S.Base);
+        Want = Product + static_cast<long double>(S.Digit);
+      }
+      ASSERT_TRUE(test::Same_As_X87(Run.Value(), Want)) << K;
+    }
   }
 }
 

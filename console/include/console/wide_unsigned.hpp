@@ -67,13 +67,19 @@ constexpr Words Product_In_Words(std::uint64_t A, std::uint64_t B) noexcept {
   return {P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32), (Middle << 32) | (P00 & 0xFFFFFFFFu)};
 }
 
-// The full product of a 64-bit value and one below 2^32, from two
-// products of 32-bit halves: the lower half's product, and the upper's
-// a word up.
+// The full product of a 64-bit value and one below 2^32: the upper word
+// from two products of 32-bit halves, the lower half's carried into the
+// upper's; the lower word the product's own, which wraps.
 constexpr Words Short_Product_In_Words(std::uint64_t A, std::uint32_t B) noexcept {
-  const std::uint64_t P0 = (A & 0xFFFFFFFFu) * B, P1 = (A >> 32) * B;
-  const std::uint64_t Middle = (P0 >> 32) + (P1 & 0xFFFFFFFFu);
-  return {(P1 >> 32) + (Middle >> 32), (Middle << 32) | (P0 & 0xFFFFFFFFu)};
+  const std::uint64_t Middle = (A >> 32) * B + (((A & 0xFFFFFFFFu) * B) >> 32);
+  return {Middle >> 32, A * B};
+}
+
+// A << N for N in 1 .. 63, where neither word is shifted out: without the
+// tests of the shift operator's other widths.
+constexpr Words Shifted_In_Words(Words A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 1 && N <= 63);
+  return {(A.High << N) | (A.Low >> (64 - N)), A.Low << N};
 }
 
 // The quotient of High * 2^64 + Low by D, which fits 64 bits because
@@ -96,8 +102,8 @@ constexpr std::uint64_t Quotient_In_Words(std::uint64_t High, std::uint64_t Low,
 
 // The steps that cross a word's width, for either representation: the
 // full product of two 64-bit values, and of a 64-bit value and one below
-// 2^32, and the 64-bit quotient of a dividend whose high word is below the
-// divisor.
+// 2^32, the 64-bit quotient of a dividend whose high word is below the
+// divisor, and the upper word of a shift up within a word.
 #if defined(__SIZEOF_INT128__) && !defined(SKYTALLY_WIDE_WORDS)
 __extension__ typedef unsigned __int128 Unsigned;
 
@@ -113,6 +119,14 @@ constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, s
   SKYTALLY_EXPECTS(High < D);
   return static_cast<std::uint64_t>(((static_cast<Unsigned>(High) << 64) | Low) / D);
 }
+
+// A << N, N in 1 .. 63: the mask, which changes no such N, tells the
+// compiler that the shift stays within a word, so that it makes one double
+// shift.
+constexpr Unsigned Shifted_Within_Word(Unsigned A, int N) noexcept {
+  SKYTALLY_EXPECTS(N >= 1 && N <= 63);
+  return A << (N & 63);
+}
 #else
 using Unsigned = Words;
 
@@ -125,6 +139,8 @@ constexpr Unsigned Short_Product(std::uint64_t A, std::uint32_t B) noexcept {
 constexpr std::uint64_t Narrow_Quotient(std::uint64_t High, std::uint64_t Low, std::uint64_t D) noexcept {
   return Quotient_In_Words(High, Low, D);
 }
+
+constexpr Unsigned Shifted_Within_Word(Unsigned A, int N) noexcept { return Shifted_In_Words(A, N); }
 #endif
 
 }  // namespace console::wide

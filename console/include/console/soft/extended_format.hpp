@@ -87,6 +87,7 @@ class Extended {
   static void Set_Mode() noexcept {}
 
   class Divisor;
+  class Digit_Run;
 
  private:
   std::uint64_t Significand_ = 0;
@@ -529,34 +530,109 @@ inline float Extended::To_Single() const noexcept {
   return V;
 }
 
-// U * Base + Digit in the format's two steps, the product rounded and
-// then the sum: the step of a numeral's digits past the exact whole
-// number, for a base of 2 to 16 and a digit below it. For a positive
-// normal U the product is exact in 128 bits, below 16 * 2^64 (a short
-// product: in two words, two multiplications of halves, not four), and
-// rounded here as Round_And_Pack rounds it. From a last place of 2^5 on, the digit
-// is below half of it and leaves the product as it is; from 2^0 on, the
-// sum is a whole number, rounded once. Everything else takes the two
-// general steps.
+// The steps of a numeral's digits on one value, U * Base + Digit again
+// and again, the product rounded and then the sum, and its products by
+// the powers of ten of the zeros held back: the value is kept as its
+// significand and the exponent of its last bit, which the steps take
+// apart and put together, not as the format's fields.
+//
+// It starts from a positive normal value, and every step makes the value
+// larger: a product by 2 or more, then a digit of 0 or more. So it stays
+// normal, and once a step has passed the largest finite value every later
+// one is past it too, as an infinity stays infinite under the two general
+// steps; the exponent then goes on beyond the format's, which is never
+// far within a literal, and Value gives the infinity.
+class Extended::Digit_Run {
+ public:
+  explicit Digit_Run(Extended U) noexcept : M_(U.Significand()), E_(U.Biased_Exponent() - Bias - 63) {
+    SKYTALLY_EXPECTS(!U.Sign_Bit() && U.Biased_Exponent() != 0 && U.Biased_Exponent() != Max_Biased);
+  }
+
+  // The value times N, 2 to 2^32 - 1, rounded once.
+  void Times(std::uint32_t N) noexcept;
+
+  // The value times Base, 2 to 16, rounded, plus Digit, below Base, rounded.
+  void Times_Plus(unsigned Base, unsigned Digit) noexcept;
+
+  // Whether the value's last place is below 2^4, so that a digit may
+  // still change a step's sum. From 2^4 on, the product by a base of 2 or
+  // more has a last place of 2^5 or more, of which a digit, at most 15, is
+  // below half: the sum rounds to the product, and Times(Base) gives the
+  // bits of Times_Plus(Base, Digit); every later step's last place is
+  // higher still.
+  bool Takes_Digits() const noexcept { return E_ < 4; }
+
+  Extended Value() const noexcept;
+
+ private:
+  void Plus(unsigned Digit) noexcept;
+
+  std::uint64_t M_;  // the leading bit set
+  int E_;            // of M_'s last bit
+};
+
+// The general step, the value times From_Unsigned(N), is the exact
+// product M_ * N * 2^E_ rounded by Round_And_Pack, in its normal range
+// here, as the product is at least the value: brought up to its leading
+// bit at 127, the upper word is the significand and the lower rounds it.
+// The run rounds it so. M_ * N is at least 2^64 and below 2^96, so the
+// shift up is 32 to 63, within a word. The rule of Rounds_Up(Keep, Below,
+// false), the first dropped bit set and either a bit below it or the last
+// kept bit, is Below above the half, or at it with Keep odd; or-ing
+// Keep's last bit into Below's lowest makes that one comparison: above
+// the half it stays above, at the half it goes above only for an odd
+// Keep, and below it, its top bit clear, stays below. A carry out of the
+// 64 bits gives 2^64, as Round_Significand makes it.
+inline void Extended::Digit_Run::Times(std::uint32_t N) noexcept {
+  SKYTALLY_EXPECTS(N >= 2);
+  const detail::U128 Product = wide::Short_Product(M_, N);
+  const int Up = __builtin_clzll(static_cast<std::uint64_t>(Product >> 64));
+  const detail::U128 Normal = wide::Shifted_Within_Word(Product, Up);
+  std::uint64_t Keep = static_cast<std::uint64_t>(Normal >> 64);
+  const auto Below = static_cast<std::uint64_t>(Normal);
+  E_ += 64 - Up;
+  Keep += (Below | (Keep & 1)) > detail::Leading_Bit ? 1 : 0;
+  if (Keep == 0) {
+    Keep = detail::Leading_Bit;
+    ++E_;
+  }
+  M_ = Keep;
+}
+
+// From a last place of 2^5 on, the digit, at most 15, is below half of
+// it: the exact sum lies between the product and halfway to the next
+// value, and rounds to the product. Below that, the sum is taken apart.
+inline void Extended::Digit_Run::Times_Plus(unsigned Base, unsigned Digit) noexcept {
+  SKYTALLY_EXPECTS(Base >= 2 && Base <= 16 && Digit < Base);
+  Times(Base);
+  if (E_ < 5 && Digit != 0) Plus(Digit);
+}
+
+// The sum of a value whose last place is below 2^5 and a digit: from a
+// last place of 2^0 on, a whole number below 2^69, exact in 128 bits and
+// rounded once; below it, the general sum.
+inline void Extended::Digit_Run::Plus(unsigned Digit) noexcept {
+  const Extended Sum =
+      E_ >= 0 ? detail::Round_And_Pack(false, 0, (static_cast<detail::U128>(M_) << E_) + Digit, false)
+              : Value() + From_Unsigned(Digit);
+  *this = Digit_Run(Sum);
+}
+
+inline Extended Extended::Digit_Run::Value() const noexcept {
+  return detail::Pack_Normal(false, static_cast<long>(E_) + 63, M_, false);
+}
+
+// U * Base + Digit in the format's two steps, the product rounded and then
+// the sum, for a base of 2 to 16 and a digit below it: one step of a run
+// from a positive normal U, the two general steps from any other.
 inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
   SKYTALLY_EXPECTS(Base >= 2 && Base <= 16 && Digit < Base);
   const int Biased = U.Biased_Exponent();
-  if (Biased == 0 || Biased > Extended::Max_Biased - 8 || U.Sign_Bit())
+  if (Biased == 0 || Biased == Extended::Max_Biased || U.Sign_Bit())
     return U * Extended::From_Unsigned(Base) + Extended::From_Unsigned(Digit);
-  const detail::U128 Product = wide::Short_Product(U.Significand(), Base);
-  // The product's 64 leading bits, its leading bit being in the upper
-  // word; the bits below them, at the top of a word, round them.
-  const int Shift = 64 - __builtin_clzll(static_cast<std::uint64_t>(Product >> 64));
-  std::uint64_t Keep = static_cast<std::uint64_t>(Product >> Shift);
-  const std::uint64_t Below = static_cast<std::uint64_t>(Product) << (64 - Shift);
-  int E = Biased - Extended::Bias - 63 + Shift;  // of Keep's last bit
-  // Rounded up from all ones, the 64 bits carry out: 2^64, one bit more.
-  detail::Round_Significand(Keep, E, detail::Rounds_Up(Keep, Below, false));
-  const Extended Rounded =
-      Extended::From_Fields(false, static_cast<std::uint16_t>(E + 63 + Extended::Bias), Keep);
-  if (Digit == 0 || E >= 5) return Rounded;
-  if (E >= 0) return detail::Round_And_Pack(false, 0, (static_cast<detail::U128>(Keep) << E) + Digit, false);
-  return Rounded + Extended::From_Unsigned(Digit);
+  Extended::Digit_Run Run(U);
+  Run.Times_Plus(Base, Digit);
+  return Run.Value();
 }
 
 // (A / B).To_Single() in one step: where the quotient and its single are

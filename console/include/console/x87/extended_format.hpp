@@ -71,6 +71,7 @@ class Extended {
   }
 
   class Divisor;
+  class Digit_Run;
 
  private:
   constexpr explicit Extended(long double V) noexcept : V_(V) {}
@@ -83,6 +84,22 @@ class Extended {
 inline Extended Times_Plus(Extended U, unsigned Base, unsigned Digit) noexcept {
   return U * Extended::From_Unsigned(Base) + Extended::From_Integer(static_cast<std::int32_t>(Digit));
 }
+
+// The steps of a numeral's digits on one value: the unit's own, on the
+// value in its register.
+class Extended::Digit_Run {
+ public:
+  explicit Digit_Run(Extended U) noexcept : V_(U) {}
+
+  void Times(std::uint32_t N) noexcept { V_ = V_ * From_Unsigned(N); }
+  void Times_Plus(unsigned Base, unsigned Digit) noexcept { V_ = x87::Times_Plus(V_, Base, Digit); }
+  // The unit adds every digit: there is nothing to save by leaving one out.
+  static constexpr bool Takes_Digits() noexcept { return true; }
+  Extended Value() const noexcept { return V_; }
+
+ private:
+  Extended V_;
+};
 
 // The unit divides by any value at the same cost: a divisor is the value.
 class Extended::Divisor {
