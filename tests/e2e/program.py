@@ -144,7 +144,10 @@ def pipe_full(r):
     return held == fcntl.fcntl(r, fcntl.F_GETPIPE_SZ)
 
 
-TIMEOUT = 10.0
+# How long a wait for the program may take before the test fails: a
+# response takes milliseconds natively, and under an emulator (wine's
+# start among them) on a loaded machine it has taken more than 10 s.
+TIMEOUT = 60.0 if EMULATOR else 10.0
 
 
 class Reader:
