@@ -90,19 +90,21 @@ class Month_Prompt {
 
 // The year's image right-aligned in a field of the default width, as the
 // integer Put writes it: an image holds its sign or a blank, and is never
-// wider than the field.
+// wider than the field. The field is blanked and the image's whole room
+// copied after the blanks, both of a fixed size; what lands past the
+// field is never written.
 class Year_Field {
  public:
   std::string_view Of(const Integer_Image& Image) noexcept {
-    static_assert(sizeof Image.Data <= sizeof Text_);
-    const std::size_t Blanks = sizeof Text_ - Image.Length;
-    std::memset(Text_, ' ', Blanks);
-    std::memcpy(Text_ + Blanks, Image.Data, Image.Length);
-    return {Text_, sizeof Text_};
+    static_assert(sizeof Image.Data <= Width);
+    std::memset(Text_, ' ', Width);
+    std::memcpy(Text_ + (Width - Image.Length), Image.Data, sizeof Image.Data);
+    return {Text_, Width};
   }
 
  private:
-  char Text_[Default_Width];
+  static constexpr std::size_t Width = Default_Width;
+  char Text_[Width + sizeof(Integer_Image::Data)];
 };
 
 }  // namespace
