@@ -68,7 +68,7 @@ float Single_Of(const Scaled& Value) {
   if (Small_Quotients_In_Single && Is_Small_Quotient(Value.Whole, Value.Scale))
     return Small_Quotient(Value.Whole, Value.Scale, Value.Negative);
   if (Value.Scale >= 0 || Value.Scale < -Max_Power) return Single_Of(Value_Of(Value));
-  const float Magnitude = Quotient_To_Single(Value.Uval, Powten.Divisor(-Value.Scale));
+  const float Magnitude = Quotient_To_Single(Unscaled(Value), Powten.Divisor(-Value.Scale));
   return Checked_Single(Value.Negative ? -Magnitude : Magnitude);
 }
 
