@@ -89,8 +89,9 @@ class Month_Prompt {
 };
 
 // The year's image right-aligned in a field of the default width, as the
-// integer Put writes it: an image holds its sign or a blank, and is never
-// wider than the field. The field is blanked and the image's whole room
+// integer Put writes it to a stream of unbounded lines, as the standard
+// output is: an image holds its sign or a blank, and is never wider than
+// the field. The field is blanked and the image's whole room
 // copied after the blanks, both of a fixed size; what lands past the
 // field is never written.
 class Year_Field {
