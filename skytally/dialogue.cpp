@@ -70,8 +70,7 @@ class Month_Prompt {
  public:
   Month_Prompt() noexcept { Copy_Text(Text_, Prompt_Head.data(), Prompt_Head.size()); }
 
-  void Set_Year(std::int32_t Year) noexcept {
-    const Integer_Image Image = Image_Integer(Year);
+  void Set_Year(const Integer_Image& Image) noexcept {
     Copy_Text(Text_ + Prompt_Head.size(), Image.Data, Image.Length);
     Year_Part_ = Prompt_Head.size() + Image.Length + Month_Label.size();
     Copy_Text(Text_ + Year_Part_ - Month_Label.size(), Month_Label.data(), Month_Label.size());
@@ -89,6 +88,26 @@ class Month_Prompt {
   std::size_t Year_Part_ = 0;
 };
 
+// The year's image right-aligned in a field of the default width, as the
+// integer Put writes it to a stream of unbounded lines, as the standard
+// output is: an image holds its sign or a blank, and is never wider than
+// the field. The field is blanked and the image's whole room
+// copied after the blanks, both of a fixed size; what lands past the
+// field is never written.
+class Year_Field {
+ public:
+  std::string_view Of(const Integer_Image& Image) noexcept {
+    static_assert(sizeof Image.Data <= Width);
+    std::memset(Text_, ' ', Width);
+    std::memcpy(Text_ + (Width - Image.Length), Image.Data, sizeof Image.Data);
+    return {Text_, Width};
+  }
+
+ private:
+  static constexpr std::size_t Width = Default_Width;
+  char Text_[Width + sizeof(Integer_Image::Data)];
+};
+
 }  // namespace
 
 void skytally() { skytally(Dialogue_Start{}); }
@@ -102,23 +121,29 @@ void skytally(const Dialogue_Start& Start) {
   std::int32_t Years_To_Collect;
   Line_Text Prompt;
   Month_Prompt Month_Line;
+  Year_Field Year_Line;
   const Month_Tails Months;
 
   Prompt.Assign("For how many years to collect rain data?");
   Put_Line(Prompt);
   Get(Years_To_Collect);
+  // The figures come from the stream the count came from, which passed
+  // the checks that each read makes: checked once for them all.
+  const Checked_Input In(Current_Input);
 
   do {
+    // The year's image serves the year line and the month prompts alike.
+    const Integer_Image Image = Image_Integer(Year);
     Put("We are on the ");
-    Put(Year, Default_Width, Default_Base);
+    Put(Year_Line.Of(Image));
     Put_Line("year");
-    Month_Line.Set_Year(Year);
+    Month_Line.Set_Year(Image);
     // The month prompts go to the stream that the year line went to,
     // checked once for them all.
     const Checked_Output Out(Current_Output);
     do {
       Out.Put_Ended_Line(Month_Line.With_Month(Months.Of[Month]));
-      Get(Rain);
+      In.Get(Rain);
       Total_Rain = Total_Rain + Rain;
       Increment(Month_Count, "Month_Count: more than 2147483647 figures");
       ++Month;

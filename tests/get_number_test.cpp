@@ -271,6 +271,40 @@ TEST(Get_Status, Closed_Records_And_Each_Mode) {
   }
 }
 
+// A stream checked once makes the checks of every read, with their
+// reports; the figures then read from it as the real Get reads them.
+TEST(Get_Status, A_Checked_Stream_Makes_The_Same_Checks_Once) {
+  try {
+    const Checked_Input In(File_Type{nullptr});
+    ADD_FAILURE();
+  } catch (const Exception_Occurrence& E) {
+    EXPECT_EQ(E.Id, Error_Kind::STATUS_ERROR);
+    EXPECT_EQ(test::Message_Of(E), "file not open");
+  }
+  for (const File_Mode Mode :
+       {File_Mode::In_File, File_Mode::Inout_File, File_Mode::Out_File, File_Mode::Append_File}) {
+    SCOPED_TRACE(static_cast<int>(Mode));
+    test::Input Source("2.5 16#A# 1_0.5\n");
+    Source.File.Mode = Mode;
+    const bool Readable = Mode == File_Mode::In_File || Mode == File_Mode::Inout_File;
+    try {
+      const Checked_Input In(&Source.File);
+      float Plain = 0, Based = 0, Marked = 0;
+      In.Get(Plain);
+      In.Get(Based);
+      In.Get(Marked);
+      EXPECT_TRUE(Readable);
+      EXPECT_EQ(Plain, 2.5f);
+      EXPECT_EQ(Based, 10.0f);
+      EXPECT_EQ(Marked, 10.5f);
+    } catch (const Exception_Occurrence& E) {
+      EXPECT_FALSE(Readable);
+      EXPECT_EQ(E.Id, Error_Kind::MODE_ERROR);
+      EXPECT_EQ(test::Message_Of(E), "file not readable");
+    }
+  }
+}
+
 TEST(Get_Device, A_Read_Error_Is_A_Device_Error) {
   std::FILE* Failing = test::Stream_That_Fails_Reads();
   ASSERT_NE(Failing, nullptr);

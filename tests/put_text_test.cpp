@@ -31,6 +31,29 @@ TEST(Put_Text, Counters_Follow_The_Year_Line) {
   EXPECT_EQ(Out.Writes().size(), 3u);
 }
 
+// The column and line counters stop at the top of their range: a text
+// that reaches the top or would pass it, and a line end at the top.
+TEST(Put_Text, Counters_Stop_At_The_Top) {
+  struct Case {
+    Count Col;
+    const char* Text;
+    Count Want_Col;
+  };
+  for (const Case& C : {Case{Count_Last - 4, "abc", Count_Last - 1}, Case{Count_Last - 3, "abc", Count_Last},
+                        Case{Count_Last - 2, "abc", Count_Last}, Case{Count_Last, "a", Count_Last}}) {
+    test::Counting_Output Out;
+    Out.File.Col = C.Col;
+    Put(&Out.File, C.Text);
+    EXPECT_EQ(Out.File.Col, C.Want_Col) << C.Col;
+  }
+  test::Counting_Output Out;
+  Out.File.Line = Count_Last;
+  Put_Line(&Out.File, "year");
+  New_Line(&Out.File, 2);
+  EXPECT_EQ(Out.File.Line, Count_Last);
+  EXPECT_EQ(Out.File.Col, 1);
+}
+
 TEST(Put_Text, Empty_Texts) {
   test::Counting_Output Out;
   Put(&Out.File, "");

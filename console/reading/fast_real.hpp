@@ -283,7 +283,9 @@ template <Numeral_Form Form>
     return Fast_Result::Declined;
   }
 
-  Value = {Extended::From_Unsigned(F.Whole), F.Scale, Negative, F.Whole};
+  // A marked whole number may be Not_Whole itself: it has its Uval.
+  const Extended Uval = Form == Numeral_Form::Marked ? Extended::From_Unsigned(F.Whole) : Extended();
+  Value = {Uval, F.Scale, Negative, F.Whole};
   Leave_After(File, Start, P, Line, Col);
   return Fast_Result::Taken;
 }

@@ -68,8 +68,20 @@ float Single_Of(const Scaled& Value) {
   if (Small_Quotients_In_Single && Is_Small_Quotient(Value.Whole, Value.Scale))
     return Small_Quotient(Value.Whole, Value.Scale, Value.Negative);
   if (Value.Scale >= 0 || Value.Scale < -Max_Power) return Single_Of(Value_Of(Value));
-  const float Magnitude = Quotient_To_Single(Value.Uval, Powten.Divisor(-Value.Scale));
+  const float Magnitude = Quotient_To_Single(Unscaled(Value), Powten.Divisor(-Value.Scale));
   return Checked_Single(Value.Negative ? -Magnitude : Magnitude);
+}
+
+// The real Get, from a stream whose checks are made.
+void Get_Real(Text_File& In, float& Item) {
+  Set_Extended_Mode();
+  Scaled Value;
+  const Fast_Result Plain = Get_Plain_Real(In, Value);
+  if (Plain == Fast_Result::Declined || (Plain == Fast_Result::Marked && !Get_Marked_Real(In, Value))) {
+    Item = Single_Of(Load_And_Scan_Real(In));
+    return;
+  }
+  Item = Single_Of(Value);
 }
 
 }  // namespace
@@ -87,17 +99,7 @@ void Get(File_Type File, std::int32_t& Item) {
 
 void Get(std::int32_t& Item) { Get(Current_Input, Item); }
 
-void Get(File_Type File, float& Item) {
-  Text_File& In = Check_Read_Status(File);
-  Set_Extended_Mode();
-  Scaled Value;
-  const Fast_Result Plain = Get_Plain_Real(In, Value);
-  if (Plain == Fast_Result::Declined || (Plain == Fast_Result::Marked && !Get_Marked_Real(In, Value))) {
-    Item = Single_Of(Load_And_Scan_Real(In));
-    return;
-  }
-  Item = Single_Of(Value);
-}
+void Get(File_Type File, float& Item) { Get_Real(Check_Read_Status(File), Item); }
 
 namespace detail {
 
@@ -109,5 +111,9 @@ void Get_By_The_Steps(File_Type File, float& Item) {
 }  // namespace detail
 
 void Get(float& Item) { Get(Current_Input, Item); }
+
+Checked_Input::Checked_Input(File_Type File) : In_(Check_Read_Status(File)) {}
+
+void Checked_Input::Get(float& Item) const { Get_Real(In_, Item); }
 
 }  // namespace console

@@ -31,11 +31,13 @@ inline Extended Scale_Decimal(Extended Uval, std::int32_t S) noexcept {
   return Uval;
 }
 
-// A value as the scan has it before its last step, Uval and the power of
-// ten it is scaled by, and its sign: what the fast paths give. Where a
-// fast path read Uval as a whole number below 2^64, Whole is that number,
-// for the steps that take a whole number's short way (single_quotient.hpp);
-// the long path's Uval leaves it at Not_Whole, above every number they take.
+// A value as the scan has it before its last step, a whole number and the
+// power of ten it is scaled by, and its sign: what the fast paths give.
+// Where a fast path read a whole number below 2^64, Whole is that number,
+// for the steps that take a whole number's short way (single_quotient.hpp),
+// and the plain path leaves Uval unset: the format's number is made only
+// where a step needs it. Otherwise Whole is Not_Whole, above every number
+// those steps take, and Uval is the number in the format.
 inline constexpr std::uint64_t Not_Whole = ~std::uint64_t{0};
 struct Scaled {
   Extended Uval;
@@ -44,9 +46,14 @@ struct Scaled {
   std::uint64_t Whole = Not_Whole;
 };
 
+// The number before the scaling, in the format.
+inline Extended Unscaled(const Scaled& V) noexcept {
+  return V.Whole != Not_Whole ? Extended::From_Unsigned(V.Whole) : V.Uval;
+}
+
 // The scan's last step: the scaling, then the sign.
 inline Extended Value_Of(const Scaled& V) noexcept {
-  const Extended Magnitude = Scale_Decimal(V.Uval, V.Scale);
+  const Extended Magnitude = Scale_Decimal(Unscaled(V), V.Scale);
   return V.Negative ? -Magnitude : Magnitude;
 }
 

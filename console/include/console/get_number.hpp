@@ -20,6 +20,19 @@ void Get(std::int32_t& Item);
 void Get(File_Type File, float& Item);
 void Get(float& Item);
 
+// A stream's checks, those that every reader makes first (the handle
+// refers to an open record that may be read), made once for figures read
+// one after another: each is then read as the real Get reads it.
+class Checked_Input {
+ public:
+  explicit Checked_Input(File_Type File);
+
+  void Get(float& Item) const;
+
+ private:
+  Text_File& In_;
+};
+
 namespace detail {
 // The real Get by the general steps alone, without the fast path: what the
 // fast path is checked against.

@@ -14,9 +14,12 @@ using Number_Base = int;              // 2 .. 16
 inline constexpr Count Count_Last = 2147483647;
 inline constexpr Field Field_Last = 255;
 
-// Counter steps that stop at the top of Count instead of wrapping.
+// Counter steps that stop at the top of Count instead of wrapping. Both
+// are counts, from 0 to the top, so that their sum never passes the top of
+// a 32-bit unsigned whole number.
 inline void Count_Up(Count& Counter, Count By = 1) noexcept {
-  Counter = (Counter > Count_Last - By) ? Count_Last : Counter + By;
+  const std::uint32_t Sum = static_cast<std::uint32_t>(Counter) + static_cast<std::uint32_t>(By);
+  Counter = Sum > std::uint32_t{Count_Last} ? Count_Last : static_cast<Count>(Sum);
 }
 
 }  // namespace console
