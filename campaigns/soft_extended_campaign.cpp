@@ -75,7 +75,10 @@ void Run_Digit_Steps(std::uint64_t Seed, long Steps) {
     volatile long double Want = test::X87_Value(Start);
     for (unsigned Length = Cases.Length(); Length > 0; --Length, --Steps) {
       const test::Digit_Step S = Cases.Step(Base);
-      if (S.Digit < 0) {
+      if (S.Digit == -2) {
+        Run.Times_Ten();
+        Want = Want * 10.0L;
+      } else if (S.Digit < 0) {
         Run.Times(S.Factor);
         Want = Want * static_cast<long double>(S.Factor);
       } else {

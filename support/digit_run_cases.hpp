@@ -2,7 +2,8 @@
 // normal start, weighted toward the hard cases (a last place near the
 // digits', significands of all ones or a lone leading bit, exponents at
 // the top of the range), and steps in every base with every digit, and
-// products by the powers of ten below 2^32 and by other factors.
+// products by the powers of ten below 2^32, by ten in its own step and by
+// other factors.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 
 namespace test {
 
-// One step of a run: Times(Factor) when Digit is negative, else
-// Times_Plus(Base, Digit).
+// One step of a run: Times(Factor) when Digit is -1, Times_Ten() when it
+// is -2, else Times_Plus(Base, Digit).
 struct Digit_Step {
   unsigned Base;
   int Digit;
@@ -54,6 +55,7 @@ class Digit_Run_Cases {
       }
       case 1: return {Base, -1, 2 + static_cast<std::uint32_t>(Cases_.Bits() % 0xFFFFFFFEu)};
       case 2: return {Base, static_cast<int>(Base) - 1, 0};
+      case 3: return {Base, -2, 10};
       default: return {Base, static_cast<int>(Cases_.Below(Base)), 0};
     }
   }

@@ -126,7 +126,10 @@ TEST(Soft_Extended, A_Run_Of_Digit_Steps_Is_The_Products_And_Then_The_Sums) {
         ASSERT_TRUE(test::Same_Fields(Product.Value(), Sum))
             << test::Show(Want) << " * " << Base << " + " << Base - 1 << ", the digit left out";
       }
-      if (S.Digit < 0) {
+      if (S.Digit == -2) {
+        Run.Times_Ten();
+        Want = Want * Extended::From_Unsigned(S.Factor);
+      } else if (S.Digit < 0) {
         Run.Times(S.Factor);
         Want = Want * Extended::From_Unsigned(S.Factor);
       } else {

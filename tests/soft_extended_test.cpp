@@ -93,7 +93,10 @@ TEST(Soft_Extended, A_Run_Of_Digit_Steps_Matches_The_MPFR_Reference) {
     reference::Extended Want = Exact(Start);
     for (unsigned Length = Cases.Length(); Length > 0; --Length) {
       const test::Digit_Step S = Cases.Step(Base);
-      if (S.Digit < 0) {
+      if (S.Digit == -2) {
+        Run.Times_Ten();
+        Want = Want * reference::Extended(10);
+      } else if (S.Digit < 0) {
         Run.Times(S.Factor);
         Want = Want * reference::Extended(S.Factor);
       } else {
@@ -101,6 +104,30 @@ TEST(Soft_Extended, A_Run_Of_Digit_Steps_Matches_The_MPFR_Reference) {
         Want = Want * reference::Extended(S.Base) + reference::Extended(S.Digit);
       }
       ASSERT_TRUE(Same(Run.Value(), Want)) << K;
+    }
+  }
+}
+
+// The product by ten in its own step, where its two shifts meet: the
+// significands about 0.8 * 2^64, whose product by ten is about 2^67, and
+// the ends of the range of significands, each with its neighbours, whose
+// low bits give ties of both parities and every rounding; at a last place
+// of 2^0 and at the top of the range, where the product overflows. Each
+// against the general product and the reference's.
+TEST(Soft_Extended, The_Product_By_Ten_Matches_The_General_Product) {
+  const std::uint64_t Centres[] = {test::Lead_Bit + 16, 0xCCCCCCCCCCCCCCCDull, ~std::uint64_t{0} - 16,
+                                   0xA000000000000000ull, 0xE666666666666666ull};
+  const long Exponents[] = {0, 16383 - 63 - 3, 16383 - 63};
+  for (const std::uint64_t Centre : Centres) {
+    for (std::uint64_t M = Centre - 16; M - (Centre - 16) <= 32; ++M) {
+      for (const long E : Exponents) {
+        const test::Fields Start = test::Make_Fields(false, E, M);
+        Soft_Extended::Digit_Run Run(Soft(Start)), General(Soft(Start));
+        Run.Times_Ten();
+        General.Times(10);
+        ASSERT_EQ(test::Show(Run.Value()), test::Show(General.Value())) << std::hex << M << ' ' << E;
+        ASSERT_TRUE(Same(Run.Value(), Exact(Start) * reference::Extended(10))) << std::hex << M << ' ' << E;
+      }
     }
   }
 }

@@ -55,15 +55,16 @@ inline bool Is_Step_Digit(unsigned char C) noexcept {
 
 // The digits from P up to Stop once the run's value takes no more digits:
 // each digit's step is the product by ten alone. After the point, a run
-// of zeros is held back, and applied when a nonzero digit follows; the
-// zeros that end the digits are left in Zeros.
+// of zeros is held back, and applied when a nonzero digit follows (a lone
+// zero, the most common, by the product by ten, Applied_Zeroes' product by
+// 10^1); the zeros that end the digits are left in Zeros.
 template <bool After_Point>
 [[gnu::always_inline]] inline const unsigned char* Step_Products(const unsigned char* P,
                                                                  const unsigned char* Stop,
                                                                  Extended::Digit_Run& Run,
                                                                  std::int32_t& Zeros) noexcept {
   for (;;) {
-    for (; P != Stop && Is_Step_Digit<After_Point>(*P); ++P) Run.Times(10);
+    for (; P != Stop && Is_Step_Digit<After_Point>(*P); ++P) Run.Times_Ten();
     if (!After_Point) return P;
     const unsigned char* const Zeros_Start = P;
     while (P != Stop && *P == '0') ++P;
@@ -71,7 +72,11 @@ template <bool After_Point>
       Zeros = static_cast<std::int32_t>(P - Zeros_Start);
       return P;
     }
-    Run = Applied_Zeroes(Run, P - Zeros_Start);
+    if (P - Zeros_Start == 1) {
+      Run.Times_Ten();
+    } else {
+      Run = Applied_Zeroes(Run, P - Zeros_Start);
+    }
   }
 }
 

@@ -91,7 +91,10 @@ TEST(Soft_Extended, A_Run_Of_Digit_Steps_Matches_The_X87_Unit) {
     volatile long double Want = test::X87_Value(Start);
     for (unsigned Length = Cases.Length(); Length > 0; --Length) {
       const test::Digit_Step S = Cases.Step(Base);
-      if (S.Digit < 0) {
+      if (S.Digit == -2) {
+        Run.Times_Ten();
+        Want = Want * static_cast<long double>(S.Factor);
+      } else if (S.Digit < 0) {
         Run.Times(S.Factor);
         Want = Want * static_cast<long double>(S.Factor);
       } else {

@@ -29,7 +29,7 @@
 //   Digit_Run(U)                        from a positive normal U, the same
 //     .Times_Plus(Base, Digit)          steps again and again, and products
 //     .Times(N), .Value()               by N below 2^32 rounded once, on
-//                                       the value as the format works it;
+//     .Times_Ten()                      the value as the format works it;
 //     .Takes_Digits()                   false once Times(Base) gives the
 //                                       bits of Times_Plus(Base, Digit)
 #pragma once

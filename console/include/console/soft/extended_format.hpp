@@ -551,6 +551,10 @@ class Extended::Digit_Run {
   // The value times N, 2 to 2^32 - 1, rounded once.
   void Times(std::uint32_t N) noexcept;
 
+  // The value times ten, rounded once: the bits of Times(10), in fewer
+  // steps.
+  void Times_Ten() noexcept;
+
   // The value times Base, 2 to 16, rounded, plus Digit, below Base, rounded.
   void Times_Plus(unsigned Base, unsigned Digit) noexcept;
 
@@ -565,6 +569,7 @@ class Extended::Digit_Run {
   Extended Value() const noexcept;
 
  private:
+  void Round_Product(std::uint64_t Keep, std::uint64_t Below) noexcept;
   void Plus(unsigned Digit) noexcept;
 
   std::uint64_t M_;  // the leading bit set
@@ -576,21 +581,51 @@ class Extended::Digit_Run {
 // here, as the product is at least the value: brought up to its leading
 // bit at 127, the upper word is the significand and the lower rounds it.
 // The run rounds it so. M_ * N is at least 2^64 and below 2^96, so the
-// shift up is 32 to 63, within a word. The rule of Rounds_Up(Keep, Below,
-// false), the first dropped bit set and either a bit below it or the last
-// kept bit, is Below above the half, or at it with Keep odd; or-ing
-// Keep's last bit into Below's lowest makes that one comparison: above
-// the half it stays above, at the half it goes above only for an odd
-// Keep, and below it, its top bit clear, stays below. A carry out of the
-// 64 bits gives 2^64, as Round_Significand makes it.
+// shift up is 32 to 63, within a word.
 inline void Extended::Digit_Run::Times(std::uint32_t N) noexcept {
   SKYTALLY_EXPECTS(N >= 2);
   const detail::U128 Product = wide::Short_Product(M_, N);
   const int Up = __builtin_clzll(static_cast<std::uint64_t>(Product >> 64));
   const detail::U128 Normal = wide::Shifted_Within_Word(Product, Up);
-  std::uint64_t Keep = static_cast<std::uint64_t>(Normal >> 64);
-  const auto Below = static_cast<std::uint64_t>(Normal);
   E_ += 64 - Up;
+  Round_Product(static_cast<std::uint64_t>(Normal >> 64), static_cast<std::uint64_t>(Normal));
+}
+
+// The product by ten in one word. With M_'s top bit set, 10 * M_ lies in
+// [5 * 2^64, 10 * 2^64): its upper word, 5 to 9, has its leading bit at 2
+// or 3, so Times(10) shifts up by 61 or 60, as the product is below 2^67
+// or not. Sum = M_ + (M_ >> 2), with its carry out Carry, is
+// Carry * 2^64 + Sum = (10 * M_ - 2 * (M_ mod 4)) / 8, as 8 * (M_ >> 2)
+// is 2 * M_ - 2 * (M_ mod 4); and 2 * (M_ mod 4) is below 8. So the
+// product is below 2^67 exactly when Carry is 0, and then:
+// - Times(10)'s upper word is the product's bits from 3 up, Sum; its lower
+//   word the bits below, (M_ mod 4) * 2^62, which is M_ << 62; the
+//   exponent goes up by 64 - 61 = 3.
+// - With Carry 1, the upper word is the bits from 4 up, the product over
+//   16, (2^64 + Sum) / 2: Sum >> 1 under the leading bit; the lower the
+//   bits below 4 at its top, the product mod 16 over 2, which is 5 * M_
+//   mod 8, as 5 * M_ << 61; the exponent goes up by 4.
+// 5 * M_ << 62 is M_ << 62, as 5 * M_ and M_ differ by a multiple of 4:
+// so the lower word is Low << (1 - Carry), Low being 5 * M_ << 61. Both
+// words are Times(10)'s, and Round_Product rounds them as it rounds its.
+inline void Extended::Digit_Run::Times_Ten() noexcept {
+  const std::uint64_t Sum = M_ + (M_ >> 2);
+  const bool Carry = Sum < M_;
+  const std::uint64_t Low = (M_ * 5) << 61;
+  E_ += Carry ? 4 : 3;
+  Round_Product(Carry ? (Sum >> 1) | detail::Leading_Bit : Sum, Carry ? Low : Low << 1);
+}
+
+// A product, its upper word Keep from its leading bit, Below the bits
+// under it, rounded as Round_And_Pack rounds it in its normal range, by
+// the rule of Rounds_Up(Keep, Below, false): the first dropped bit set
+// and either a bit below it or the last kept bit, which is Below above the
+// half, or at it with Keep odd. Or-ing Keep's last bit into Below's lowest
+// makes that one comparison: above the half it stays above, at the half
+// it goes above only for an odd Keep, and below it, its top bit clear,
+// stays below. A carry out of the 64 bits gives 2^64, as
+// Round_Significand makes it.
+inline void Extended::Digit_Run::Round_Product(std::uint64_t Keep, std::uint64_t Below) noexcept {
   Keep += (Below | (Keep & 1)) > detail::Leading_Bit ? 1 : 0;
   if (Keep == 0) {
     Keep = detail::Leading_Bit;

@@ -92,6 +92,7 @@ class Extended::Digit_Run {
   explicit Digit_Run(Extended U) noexcept : V_(U) {}
 
   void Times(std::uint32_t N) noexcept { V_ = V_ * From_Unsigned(N); }
+  void Times_Ten() noexcept { Times(10); }
   void Times_Plus(unsigned Base, unsigned Digit) noexcept { V_ = x87::Times_Plus(V_, Base, Digit); }
   // The unit adds every digit: there is nothing to save by leaving one out.
   static constexpr bool Takes_Digits() noexcept { return true; }
