@@ -5,6 +5,7 @@ Usage: bench/system.py [BUILD_DIR] [--runs N] [--years 1,1000,...] [--figures mi
                        [--program PATH] [--emulator "qemu-aarch64 -L /" --launch NATIVE_BUILD_DIR]
        bench/system.py [BUILD_DIR] --one-year [--runs N] [--figures ...] [--program PATH]
        bench/system.py [BUILD_DIR] --instructions [--figures ...] [--program PATH]
+       bench/system.py [BUILD_DIR] --per-digit [--program PATH]
 
 For 1, 1,000, 100,000 and 1,000,000 years of generated figures (the mix:
 plain decimals, exponents, underscores and based literals, several to a
@@ -46,8 +47,10 @@ wall time of N runs, taken in turn, of skytally, the baseline and a C
 program that only starts and exits (bench/trivial.c), each linked as the
 build links them. --instructions counts the instructions a figure:
 callgrind's count of 2,000 years less that of one year, over the 23,988
-figures between. --program measures another skytally binary (by default
-the build's skytally/skytally) beside the build's baseline."""
+figures between. --per-digit counts the instructions a digit past the
+19th: figures of 150 digits less figures of 50 with the same scaling.
+--program measures another skytally binary (by default the build's
+skytally/skytally) beside the build's baseline."""
 
 import argparse
 import filecmp
@@ -251,6 +254,25 @@ def per_figure(build, figures, tmp):
     return all(same)
 
 
+def per_digit(build, tmp):
+    """Instructions a digit past the 19th: 2,000 years of figures of 150
+    digits (12 before the point, 138 after) less 2,000 years of figures of
+    50 (12 and 38) with e-100 after them, the same scaling, over the 100
+    digits more each of the 24,000 figures has. skytally only: the floor
+    knows no exponent."""
+    counts = {}
+    for after, exponent in ((138, b""), (38, b"e-100")):
+        rng = random.Random(7)
+        path = os.path.join(tmp, "digits-%d" % after)
+        with open(path, "wb") as f:
+            f.write(b"2000\n")
+            for _ in range(2000):
+                f.write(b" ".join(b"%012d." % rng.randrange(10**12) + dialogues.digits(rng, after) + exponent
+                                  for _ in range(12)) + b"\n")
+        counts[after] = instructions(skytally(build), path)
+    print("instructions a digit past the 19th: skytally %.1f" % ((counts[138] - counts[38]) / (24000 * 100)))
+
+
 def pathological(build, runs):
     launch = launcher(build)
     sky = skytally(build)
@@ -288,6 +310,7 @@ def main():
     ap.add_argument("--program", help="the skytally to measure, by default the build's")
     ap.add_argument("--one-year", action="store_true", help="the one-year dialogue: instructions and wall")
     ap.add_argument("--instructions", action="store_true", help="callgrind's instructions a figure")
+    ap.add_argument("--per-digit", action="store_true", help="callgrind's instructions a digit past the 19th")
     args = ap.parse_args()
     global LAUNCH, PROGRAM
     PROGRAM = args.program
@@ -303,7 +326,7 @@ def main():
     os.sched_setaffinity(0, {args.cpu})
     print("pinned to processor %d: every program, and a pipe's writer and reader, run on it" % args.cpu)
     print("figures: %s; skytally: %s" % (args.figures, skytally(args.build)))
-    if args.one_year or args.instructions:
+    if args.one_year or args.instructions or args.per_digit:
         return short_runs(args)
     print("    years  stdout     skytally   baseline  ratio   user    sys    b.user b.sys "
           "  peak RSS       reads    writes  b.writes")
@@ -341,6 +364,8 @@ def short_runs(args):
         if args.instructions:
             print("\ninstructions a figure (callgrind: 2,000 years less one, over 23,988 figures)")
             same = per_figure(args.build, args.figures, tmp) and same
+        if args.per_digit:
+            per_digit(args.build, tmp)
     return 0 if same else 1
 
 
