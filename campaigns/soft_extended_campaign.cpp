@@ -75,17 +75,7 @@ void Run_Digit_Steps(std::uint64_t Seed, long Steps) {
     volatile long double Want = test::X87_Value(Start);
     for (unsigned Length = Cases.Length(); Length > 0; --Length, --Steps) {
       const test::Digit_Step S = Cases.Step(Base);
-      if (S.Digit == -2) {
-        Run.Times_Ten();
-        Want = Want * 10.0L;
-      } else if (S.Digit < 0) {
-        Run.Times(S.Factor);
-        Want = Want * static_cast<long double>(S.Factor);
-      } else {
-        Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
-        const volatile long double Product = Want * static_cast<long double>(S.Base);
-        Want = Product + static_cast<long double>(S.Digit);
-      }
+      test::Step_Both(Run, Want, S);
       if (!test::Same_As_X87(Run.Value(), Want)) {
         Report_Run(Start, Base);
         break;

@@ -8,6 +8,7 @@
 
 #include "console/soft/extended_format.hpp"
 #include "console/x87/extended_format.hpp"
+#include "digit_run_cases.hpp"
 #include "extended_cases.hpp"
 
 namespace test {
@@ -33,6 +34,23 @@ inline bool Same_As_X87(console::soft::Extended S, long double H) {
   std::memcpy(&Sign_Exponent, Bytes + 8, 2);
   return S.Significand() == Significand &&
          (static_cast<unsigned>(S.Sign_Bit()) << 15 | S.Biased_Exponent()) == Sign_Exponent;
+}
+
+// One step of a run in the software format, and the same step on the x87
+// unit, its product and sum each rounded once.
+inline void Step_Both(console::soft::Extended::Digit_Run& Run, volatile long double& Want,
+                      const Digit_Step& S) {
+  if (S.Digit == -2) {
+    Run.Times_Ten();
+    Want = Want * 10.0L;
+  } else if (S.Digit < 0) {
+    Run.Times(S.Factor);
+    Want = Want * static_cast<long double>(S.Factor);
+  } else {
+    Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
+    const volatile long double Product = Want * static_cast<long double>(S.Base);
+    Want = Product + static_cast<long double>(S.Digit);
+  }
 }
 
 }  // namespace test

@@ -91,17 +91,7 @@ TEST(Soft_Extended, A_Run_Of_Digit_Steps_Matches_The_X87_Unit) {
     volatile long double Want = test::X87_Value(Start);
     for (unsigned Length = Cases.Length(); Length > 0; --Length) {
       const test::Digit_Step S = Cases.Step(Base);
-      if (S.Digit == -2) {
-        Run.Times_Ten();
-        Want = Want * static_cast<long double>(S.Factor);
-      } else if (S.Digit < 0) {
-        Run.Times(S.Factor);
-        Want = Want * static_cast<long double>(S.Factor);
-      } else {
-        Run.Times_Plus(S.Base, static_cast<unsigned>(S.Digit));
-        const volatile long double Product = Want * static_cast<long double>(S.Base);
-        Want = Product + static_cast<long double>(S.Digit);
-      }
+      test::Step_Both(Run, Want, S);
       ASSERT_TRUE(test::Same_As_X87(Run.Value(), Want)) << K;
     }
   }
